@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// splitmix64: a small, fast generator, good enough for dealing pieces and for
+// making test pictures.
+inline std::uint64_t splitMix64(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
