@@ -156,6 +156,7 @@ void TakeUpChosenFile(Table& t)
     s.pictureBaseName = parts.baseName;
     s.pictureExtension = parts.extension;
     s.resumingGame = false;
+    s.resumedSavePath.clear();
     // No piece is on the board while a picture can be picked, so the turned
     // copy of an earlier cut serves nothing more: let it go before a big photo
     // is decoded next to it.
@@ -217,6 +218,7 @@ void CmdGriglia_Click(Table& t)
     // piece arrays of an earlier board, and completing it deletes no file.
     // The resume marks its own grid again.
     s.resumingGame = false;
+    s.resumedSavePath.clear();
     s.gridRows = c.Righe->text();
     s.gridColumns = c.Colonne->text();
     c.PictureClip1.setRows(rows);

@@ -92,6 +92,9 @@ struct GameState {
     // file chosen, which a cancelled or refused pick leaves pointing elsewhere
     // while this picture stays in play.
     QString boardPicturePath;
+    // The saved game this board was taken up from, by its own name: finishing
+    // the board deletes that file and no other.
+    QString resumedSavePath;
 
     // Pieces.
     std::vector<bool> piecePlaced;

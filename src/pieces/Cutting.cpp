@@ -5,6 +5,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
+#include "platform/PixelMemory.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -19,6 +20,11 @@ constexpr int kQuarterTurnAngle = 2; // 3.14159 / 2 taken to the nearest whole n
 // From about a megapixel on, writing the two bitmaps takes longer than dealing.
 constexpr qint64 kBackgroundSavePixels = 1 << 20;
 
+const QString kErrorTitle = QStringLiteral("Error bmp");
+const QString kNoBitmapFile = QStringLiteral("Impossible to load the image's bmp");
+const QString kNoMemory =
+    QStringLiteral("Impossible to create the Device Context for the immage's bmp");
+
 void enableCutInputs(Controls& c, bool enabled)
 {
     enableCommand(c.CmdImma, c.mImma, enabled);
@@ -26,6 +32,24 @@ void enableCutInputs(Controls& c, bool enabled)
     enableCommand(c.CmdPuzzle, c.mPuzl, enabled);
     c.Righe->setEnabled(enabled);
     c.Colonne->setEnabled(enabled);
+}
+
+// The cut cannot go on: the player is told why, and the board is left as it
+// was before the cut (the grid drawn, the commands given back) so that
+// nothing half made stays, instead of the program ending. `dealt` views have
+// been made so far.
+void abandonCut(Table& t, BusyPointer& busy, const QString& message, int dealt)
+{
+    Controls& c = t.c;
+    for (int i = 0; i < dealt; ++i)
+        c.ImA->remove(i);
+    c.ImaVert.setImage(QImage());
+    c.PictureClip2.setPicture(QImage());
+    c.ImaOrigBMP.setImage(QImage());
+    busy.release();
+    t.services.messageBox(c.window, message, MessageCode::kOkOnly, kErrorTitle);
+    enableCutInputs(c, true);
+    c.CmdGriglia->setEnabled(false);
 }
 } // namespace
 
@@ -58,9 +82,9 @@ void CmdPuzzle_Click(Table& t)
     c.PictureClip2.setPicture(QImage());
     c.ImaOrigBMP.setImage(QImage());
 
-    QImage upright = s.picture;
-    if (upright.format() != QImage::Format_RGB32)
-        upright = upright.convertToFormat(QImage::Format_RGB32);
+    // The copies the cut works on can be too big for the memory there is;
+    // then nothing of the cut stays (see abandonCut).
+    QImage upright = PixelMemory::converted(s.picture, QImage::Format_RGB32);
     // Nothing in the game reads the bitmap files back, so for a big picture
     // the second core writes them while the pieces are dealt and drawn. A
     // small one is written at once: it costs nothing.
@@ -73,14 +97,15 @@ void CmdPuzzle_Click(Table& t)
     int width = upright.width();
     int height = upright.height();
     QImage turned = upright;
-    Module1::RotateBitmap(turned, width, height, kQuarterTurnAngle);
+    if (!upright.isNull()) Module1::RotateBitmap(turned, width, height, kQuarterTurnAngle);
+    // The surface every mirrored piece is drawn through, at the cell's size.
+    c.pBox.setSize(s.cellWidth, s.cellHeight);
+    if (upright.isNull() || turned.isNull() || c.pBox.image().isNull()) {
+        abandonCut(t, busy, kNoMemory, 0);
+        return;
+    }
     if (!save(upright, tempBitmapPath()) || !save(turned, tempTurnedBitmapPath())) {
-        // Nothing is dealt yet: give the commands back and keep the grid.
-        busy.release();
-        t.services.messageBox(c.window, QStringLiteral("Impossible to load the image's bmp"), 0,
-                              QStringLiteral("Error bmp"));
-        enableCutInputs(c, true);
-        c.CmdGriglia->setEnabled(false);
+        abandonCut(t, busy, kNoBitmapFile, 0);
         return;
     }
     c.ImaOrigBMP.setImage(upright);
@@ -120,6 +145,11 @@ void CmdPuzzle_Click(Table& t)
         s.currentPiece = i;
         // A view being dealt stands upright on its slot.
         RenderPiece(t, Orientation(s.scratchOrientation).isOdd());
+        // A turned piece needs the surface at its turned size, made anew.
+        if (c.pBox.image().isNull()) {
+            abandonCut(t, busy, kNoMemory, i + 1);
+            return;
+        }
     }
     s.pieceCount = count;
     if (!s.resumingGame) s.piecePlaced.assign(static_cast<size_t>(count) + 1, false);
@@ -152,9 +182,12 @@ void ArrangementToggled(Table& t, int mode)
     if (mode < 1 || mode > 4) return;
     QAction* items[] = {t.c.mSpos, t.c.mRuot, t.c.mRove, t.c.mTrasp};
     QAction* own = items[mode - 1];
-    if (own->isChecked())
-        for (QAction* other : items)
-            if (other != own) other->setChecked(false);
+    // One item always stays ticked: with none, the next deal would take the
+    // range of an earlier cut, and a game could be dealt pieces that no
+    // gesture it allows brings upright.
+    own->setChecked(true);
+    for (QAction* other : items)
+        if (other != own) other->setChecked(false);
 }
 
 } // namespace Pieces

@@ -42,3 +42,13 @@ int orientationRangeFor(int arrangementMode, int previousRange)
     default: return previousRange;
     }
 }
+
+int arrangementToFinish(int mode, const std::vector<int>& codes)
+{
+    if (mode < 1 || mode > 4) mode = 1;
+    const bool turnedOver = std::any_of(codes.begin(), codes.end(), [](int c) { return c >= 4; });
+    const bool turned = std::any_of(codes.begin(), codes.end(), [](int c) { return c != 0; });
+    if (turnedOver && mode < 3) return 3;
+    if (turned && mode == 1) return 2;
+    return mode;
+}

@@ -23,3 +23,10 @@ int drawOrientation(int orientationRange, double u);
 // How many codes the deal draws from for the ticked arrangement item
 // (1 Translate only, 2 Rotate, 3 Upset, 4 Transparent; 0 none ticked).
 int orientationRangeFor(int arrangementMode, int previousRange);
+
+// The arrangement a game must be played under so that every piece can be
+// brought upright: `mode` (1 Translate only, 2 Rotate, 3 Upset, 4 Transparent)
+// when it allows the gestures the codes need, otherwise the least change that
+// does: "... and Rotate" for quarter-turned pieces, "... and Upset" for
+// turned-over ones. A mode outside 1 to 4 counts as Translate only.
+int arrangementToFinish(int mode, const std::vector<int>& codes);

@@ -13,8 +13,8 @@ QString tempBitmapPath();
 QString tempTurnedBitmapPath();
 
 void CmdPuzzle_Click(Table& t);
-// After a click has toggled an Arrangement item's tick: an item that ends
-// ticked unticks the other three, so at most one is ticked.
+// After a click on an Arrangement item: that item is ticked and the other
+// three are not, so exactly one is always ticked.
 void ArrangementToggled(Table& t, int mode);
 // 1 Translate only, 2 Rotate, 3 Upset, 4 Transparent; 0 when none is ticked.
 int tickedArrangement(const Table& t);

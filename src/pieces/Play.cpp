@@ -151,11 +151,12 @@ void CheckCompletion(Table& t)
     c.ImaCompl->raise();
     enableCommand(c.CmdRaccogli, c.mRaccogli, false);
     c.mSalva->setEnabled(false);
-    // A game taken up from a saved file is finished: the file has served. One
-    // that is already gone is no error. A saved file that was picked but
-    // refused is not this game's, and stays.
-    if (s.resumingGame && s.pictureExtension == QLatin1String("tsl"))
-        t.services.deleteFile(s.pictureBaseName + QStringLiteral(".tsl"));
+    // A game taken up from a saved file is finished: the file has served. It
+    // goes by the name it was picked under ("pic.jpg.TSL" is not
+    // "pic.jpg.tsl", which may be another game). One that is already gone is
+    // no error. A saved file that was picked but refused is not this game's,
+    // and stays.
+    if (s.resumingGame && !s.resumedSavePath.isEmpty()) t.services.deleteFile(s.resumedSavePath);
 }
 
 } // namespace Pieces

@@ -1,5 +1,6 @@
 #include "platform/Module1.h"
 
+#include "platform/PixelMemory.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -144,8 +145,8 @@ void RotateBitmap(QImage& surface, int& width, int& height, int angle)
     const int newW = maxX - minX + 1, newH = maxY - minY + 1;
 
     QImage source = surface;
-    if (source.depth() != 32) source = source.convertToFormat(QImage::Format_RGB32);
-    QImage result(newW, newH, source.format());
+    if (source.depth() != 32) source = PixelMemory::converted(source, QImage::Format_RGB32);
+    QImage result = source.isNull() ? QImage() : PixelMemory::make(newW, newH, source.format());
     if (result.isNull()) { // no memory for the new picture: hand back none
         surface = QImage();
         width = newW;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace PictureFile {
@@ -97,7 +98,11 @@ bool write24BitRgb(const QImage& picture, QIODevice& out)
     // About a megabyte per write: large enough that the calls do not count,
     // small enough to stay in the cache.
     const int rowsPerBlock = int(qMax<qsizetype>(1, (1 << 20) / rowBytes));
-    std::unique_ptr<uchar[]> block(new uchar[size_t(rowBytes) * size_t(rowsPerBlock)]);
+    // Written on the writer's thread too, where a failed allocation must not
+    // throw: it is a failed write like any other.
+    std::unique_ptr<uchar[]> block(new (std::nothrow)
+                                       uchar[size_t(rowBytes) * size_t(rowsPerBlock)]);
+    if (!block) return false;
     for (int done = 0; done < h;) {
         const int rows = qMin(rowsPerBlock, h - done);
         for (int r = 0; r < rows; ++r) {

@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include "platform/PixelMemory.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -11,7 +12,9 @@ void Surface::setSize(double widthTwips, double heightTwips)
     height_ = heightTwips;
     const int w = std::max(1, static_cast<int>(std::lround(Twips::toPixels(width_) * ratio_)));
     const int h = std::max(1, static_cast<int>(std::lround(Twips::toPixels(height_) * ratio_)));
-    if (image_.width() != w || image_.height() != h) image_ = QImage(w, h, QImage::Format_RGB32);
+    // A null image when there is no memory for it: nothing gets drawn on it.
+    if (image_.width() != w || image_.height() != h)
+        image_ = PixelMemory::make(w, h, QImage::Format_RGB32);
 }
 
 void Surface::clear()

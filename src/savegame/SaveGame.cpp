@@ -2,6 +2,7 @@
 
 #include "board/BoardRoutines.h"
 #include "board/Table.h"
+#include "pieces/Deal.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
@@ -89,6 +90,7 @@ bool ResumeSavedGame(Table& t)
     if (!loaded.ok() || loaded.picture.isNull()) return false;
 
     // Everything is sound: only now does the board change.
+    const QString savePath = s.picturePath;
     s.picturePath = game.picturePath;
     s.boardPicturePath = game.picturePath;
     s.picture = loaded.picture;
@@ -104,7 +106,7 @@ bool ResumeSavedGame(Table& t)
     Board::CmdGriglia_Click(t);
     // The grid command starts a game of its own; this grid is the saved game's.
     s.resumingGame = true;
-    Pieces::setArrangementTicks(t, game.arrangementMode);
+    s.resumedSavePath = savePath;
 
     const size_t count = game.pieces.size();
     s.piecePlaced.assign(count + 1, false);
@@ -115,6 +117,14 @@ bool ResumeSavedGame(Table& t)
         s.pieceOrientation[i] = game.pieces[i].orientation;
         s.pieceSlot[i] = game.pieces[i].slot;
     }
+    // A mode outside 1 to 4 leaves the ticks as they are. Either way the game
+    // is played under an arrangement whose gestures bring every piece upright:
+    // a file whose pieces need more (turned pieces under "Translate only", as
+    // a game dealt with no item ticked was saved) gets the one that allows it.
+    const int savedMode = game.arrangementMode >= 1 && game.arrangementMode <= 4
+                              ? game.arrangementMode
+                              : Pieces::tickedArrangement(t);
+    Pieces::setArrangementTicks(t, arrangementToFinish(savedMode, s.pieceOrientation));
     Pieces::CmdPuzzle_Click(t);
     Pieces::CmdRaccogli_Click(t);
     return true;

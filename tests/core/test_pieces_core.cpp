@@ -150,6 +150,8 @@ class PiecesCoreTest : public QObject {
     void drawOrientation();
     void orientationRangeFromArrangement_data();
     void orientationRangeFromArrangement();
+    void arrangementToFinish_data();
+    void arrangementToFinish();
 
     void refusal_data();
     void refusal();
@@ -454,6 +456,32 @@ void PiecesCoreTest::orientationRangeFromArrangement()
     QFETCH(int, previous);
     QFETCH(int, range);
     QCOMPARE(orientationRangeFor(mode, previous), range);
+}
+
+void PiecesCoreTest::arrangementToFinish_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("finishes");
+    for (int mode = 1; mode <= 4; ++mode)
+        QTest::addRow("mode %d, all upright", mode) << mode << QList<int>{0, 0, 0} << mode;
+    QTest::newRow("translate, half turn") << 1 << QList<int>{0, 2} << 2;
+    QTest::newRow("translate, turned over") << 1 << QList<int>{4} << 3;
+    QTest::newRow("rotate, turned") << 2 << QList<int>{1, 2, 3} << 2;
+    QTest::newRow("rotate, turned over and turned") << 2 << QList<int>{7, 1} << 3;
+    QTest::newRow("upset, any") << 3 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 3;
+    QTest::newRow("transparent, any") << 4 << QList<int>{5, 6} << 4;
+    QTest::newRow("unknown mode counts as translate") << 0 << QList<int>{0} << 1;
+    QTest::newRow("unknown mode, turned over") << 7 << QList<int>{6} << 3;
+    QTest::newRow("no pieces") << 2 << QList<int>{} << 2;
+}
+
+void PiecesCoreTest::arrangementToFinish()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, finishes);
+    QCOMPARE(::arrangementToFinish(mode, std::vector<int>(codes.begin(), codes.end())), finishes);
 }
 
 void PiecesCoreTest::refusal_data()

@@ -133,3 +133,23 @@ QPointF GameFixture::home(int index) const
     return Geometry::slotPosition(index, {st.gridLeft, st.gridTop}, {st.cellWidth, st.cellHeight},
                                   st.columns());
 }
+
+bool GameFixture::finishBoard()
+{
+    const GameState& st = form->state();
+    for (int i = 0; i < st.pieceCount; ++i) {
+        if (st.piecePlaced[i]) continue;
+        // Four presses at most of each kind bring any code to 0.
+        for (int press = 0; press < 8 && st.pieceOrientation[i] != 0; ++press) {
+            ImageView* view = piece(i);
+            const QPointF at(view->left() + view->width() / 2, view->top() + view->height() / 2);
+            const auto keys = st.pieceOrientation[i] >= 4 ? Qt::ShiftModifier : Qt::ControlModifier;
+            this->press(view, at, Qt::LeftButton, keys);
+            release(view, at);
+        }
+        if (st.pieceOrientation[i] != 0) return false;
+        drag(i, home(i));
+        if (!st.piecePlaced[i]) return false;
+    }
+    return st.gamePhase == 4;
+}

@@ -48,4 +48,8 @@ class GameFixture {
     // Grabs a piece at its centre and drags it so its top left lands on `target`.
     void drag(int piece, QPointF target, bool releaseAfter = true);
     QPointF home(int piece) const;
+    // Brings every loose piece upright with the gestures a player has (Shift +
+    // click to turn over, Ctrl + click to turn) and drags it home. False when a
+    // piece cannot be brought upright: its gesture is not allowed.
+    bool finishBoard();
 };

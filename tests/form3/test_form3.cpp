@@ -53,6 +53,9 @@ class TestForm3 : public QObject {
     void resumeRefusesBrokenFiles_data();
     void resumeRefusesBrokenFiles();
     void completingDeletesOnlyAResumedGamesFile();
+    void completingDeletesTheFileItWasResumedFrom();
+    void resumedGameGetsAnArrangementThatFinishesIt_data();
+    void resumedGameGetsAnArrangementThatFinishesIt();
     void saveFailureIsReported();
 };
 
@@ -734,6 +737,83 @@ void TestForm3::completingDeletesOnlyAResumedGamesFile()
     QCOMPARE(g.s().gamePhase, 4);
     QCOMPARE(g.services.deleted, std::vector<QString>{saved});
     QVERIFY(!QFile::exists(saved));
+}
+
+void TestForm3::completingDeletesTheFileItWasResumedFrom()
+{
+    GameFixture g;
+    g.dealt(2, 2, 1);
+    g.drag(0, g.home(0));
+    g.trigger("mSalva");
+    // The same game under a name in capitals, beside another saved game whose
+    // name differs only in case.
+    const QString lower = g.s().picturePath + ".tsl";
+    const QString upper = g.s().picturePath + ".TSL";
+    QVERIFY(QFile::copy(lower, upper));
+
+    g.click(g.c().CmdAzze);
+    g.pick(upper);
+    QCOMPARE(g.s().gamePhase, 3);
+    QVERIFY(g.finishBoard());
+    QCOMPARE(g.services.deleted, std::vector<QString>{upper});
+    QVERIFY(!QFile::exists(upper));
+    QVERIFY(QFile::exists(lower));
+
+    // Finished again after the file has gone: no error, nothing else deleted.
+    g.press(g.piece(1), g.home(1) + QPointF(10, 10), Qt::RightButton);
+    g.drag(1, g.home(1));
+    QCOMPARE(g.s().gamePhase, 4);
+    QVERIFY(g.services.messages.size() == 1); // "Game saved in" only
+    QVERIFY(QFile::exists(lower));
+}
+
+void TestForm3::resumedGameGetsAnArrangementThatFinishesIt_data()
+{
+    QTest::addColumn<int>("tickBefore");
+    QTest::addColumn<int>("savedMode");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("ticked");
+    // As the game writes them: the saved arrangement allows what its pieces need.
+    QTest::newRow("Upset, as saved") << 1 << 3 << QList<int>{0, 5, 2, 7} << 3;
+    QTest::newRow("Transparent, as saved") << 1 << 4 << QList<int>{4, 0, 3, 6} << 4;
+    QTest::newRow("Translate only, upright") << 3 << 1 << QList<int>{0, 0, 0, 0} << 1;
+    QTest::newRow("Rotate, turned") << 3 << 2 << QList<int>{1, 2, 3, 0} << 2;
+    // A game dealt with no item ticked was saved as Translate only.
+    QTest::newRow("Translate only, turned") << 3 << 1 << QList<int>{0, 1, 2, 3} << 2;
+    QTest::newRow("Translate only, turned over") << 3 << 1 << QList<int>{0, 4, 1, 0} << 3;
+    QTest::newRow("Rotate, turned over") << 1 << 2 << QList<int>{6, 0, 0, 0} << 3;
+    // Another mode leaves the ticks as they are, unless the pieces need more.
+    QTest::newRow("mode 9, tick kept") << 4 << 9 << QList<int>{7, 0, 0, 0} << 4;
+    QTest::newRow("mode 0, tick widened") << 1 << 0 << QList<int>{0, 3, 0, 0} << 2;
+}
+
+void TestForm3::resumedGameGetsAnArrangementThatFinishesIt()
+{
+    QFETCH(int, tickBefore);
+    QFETCH(int, savedMode);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, ticked);
+    GameFixture g;
+    g.setArrangement(tickBefore);
+    const QString picture = g.writePicture("saved.bmp", 2, 2, 50, 30);
+    QByteArray file =
+        '"' + picture.toLocal8Bit() + "\"\r\n\"2\",\"2\"," + QByteArray::number(savedMode) + "\r\n";
+    for (int i = 0; i < 4; ++i)
+        file +=
+            "#FALSE#," + QByteArray::number(codes[i]) + "," + QByteArray::number(3 - i) + "\r\n";
+    const QString path = picture + ".tsl";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+
+    g.pick(path);
+    QCOMPARE(g.s().gamePhase, 3);
+    QAction* items[] = {g.c().mSpos, g.c().mRuot, g.c().mRove, g.c().mTrasp};
+    for (int mode = 1; mode <= 4; ++mode)
+        QCOMPARE(items[mode - 1]->isChecked(), mode == ticked);
+    QVERIFY(g.finishBoard());
+    QCOMPARE(g.services.deleted, std::vector<QString>{path});
 }
 
 void TestForm3::saveFailureIsReported()

@@ -4,6 +4,7 @@
 
 #include "board/BoardRoutines.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/PixelMemory.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -34,6 +36,11 @@ class TestPlay : public QObject {
     void gesturesByArrangement_data();
     void gesturesByArrangement();
     void quarterTurnKeepsCentre();
+    void oneArrangementAlwaysTicked();
+    void clickingTheTickedArrangementDealsAFinishableBoard();
+
+    void cutWithoutMemoryKeepsTheGrid();
+    void cutWithoutBitmapFilesKeepsTheGrid();
 
     void oneLoosePieceLiesAtStartPoint();
     void cascadeEndsWithHighestPiece();
@@ -363,7 +370,7 @@ void TestPlay::lastSnapCompletesAndRightPressFrees()
 
 void TestPlay::gesturesByArrangement_data()
 {
-    QTest::addColumn<int>("arrangement"); // 0 none ticked
+    QTest::addColumn<int>("arrangement");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("expectedCode"); // starting from 0; -1 means a drag
     const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
@@ -374,8 +381,6 @@ void TestPlay::gesturesByArrangement_data()
     QTest::newRow("transparent shift turns over") << 4 << shift << 4;
     QTest::newRow("upset ctrl+shift drags") << 3 << (ctrl | shift) << -1;
     QTest::newRow("upset ctrl+alt drags") << 3 << (ctrl | alt) << -1;
-    QTest::newRow("none ctrl turns") << 0 << ctrl << 1;
-    QTest::newRow("none shift drags") << 0 << shift << -1;
 }
 
 void TestPlay::gesturesByArrangement()
@@ -384,10 +389,7 @@ void TestPlay::gesturesByArrangement()
     QFETCH(int, modifiers);
     QFETCH(int, expectedCode);
     GameFixture g;
-    if (arrangement == 0)
-        g.c().mRove->trigger(); // untick the default
-    else
-        g.setArrangement(arrangement);
+    g.setArrangement(arrangement);
     g.pictureAndGrid(2, 2, 200, 100); // a grid right of the command panel
     g.click(g.c().CmdPuzzle);
     // Whatever was dealt, start from an upright loose piece.
@@ -439,6 +441,163 @@ void TestPlay::quarterTurnKeepsCentre()
     g.press(p, centre, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(g.s().pieceOrientation[0], 4);
     QCOMPARE(QRectF(p->left(), p->top(), p->width(), p->height()), before);
+}
+
+void TestPlay::oneArrangementAlwaysTicked()
+{
+    GameFixture g;
+    QAction* items[] = {g.c().mSpos, g.c().mRuot, g.c().mRove, g.c().mTrasp};
+    auto ticked = [&items] {
+        QList<QAction*> on;
+        for (QAction* a : items)
+            if (a->isChecked()) on << a;
+        return on;
+    };
+    QCOMPARE(ticked(), QList<QAction*>{g.c().mRove});
+    // A click ticks its item and unticks the others; a click on the ticked
+    // item leaves it ticked rather than none.
+    for (QAction* a : items) {
+        a->trigger();
+        QCOMPARE(ticked(), QList<QAction*>{a});
+        a->trigger();
+        QCOMPARE(ticked(), QList<QAction*>{a});
+    }
+}
+
+void TestPlay::clickingTheTickedArrangementDealsAFinishableBoard()
+{
+    GameFixture g;
+    // Slots in pool order; codes 7, 5, 6, 3 ... from "... and Upset".
+    g.services.randoms = {0.0, 0.99, 0.0, 0.7, 0.0, 0.8, 0.0, 0.4};
+    g.dealt(2, 2, 3);
+    g.click(g.c().CmdAzze);
+    g.pick(g.writePicture(QStringLiteral("again.bmp"), 2, 2, 60, 40));
+    g.c().mRove->trigger(); // the ticked item, clicked again
+    QVERIFY(g.c().mRove->isChecked());
+    g.click(g.c().CmdGriglia);
+    g.click(g.c().CmdPuzzle);
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().pieceOrientation, (std::vector<int>{7, 5, 6, 3, 0}));
+    QVERIFY(g.finishBoard());
+
+    // Saved half done and taken up again, it can still be finished.
+    g.press(g.piece(1), g.home(1) + QPointF(10, 10), Qt::RightButton);
+    g.press(g.piece(2), g.home(2) + QPointF(10, 10), Qt::RightButton);
+    g.press(g.piece(2), g.home(2) + QPointF(10, 10), Qt::LeftButton, Qt::ShiftModifier);
+    g.trigger("mSalva");
+    g.click(g.c().CmdAzze);
+    g.pick(g.s().picturePath + QStringLiteral(".tsl"));
+    QCOMPARE(g.s().gamePhase, 3);
+    QVERIFY(g.c().mRove->isChecked());
+    QVERIFY(g.finishBoard());
+}
+
+namespace {
+// A cut that cannot go on leaves the board as the grid command left it.
+void checkCutAbandoned(GameFixture& g, const QString& message, int rows, int columns)
+{
+    QCOMPARE(g.services.messages.size(), size_t(1));
+    QCOMPARE(g.services.messages.front().prompt, message);
+    QCOMPARE(g.services.messages.front().title, QStringLiteral("Error bmp"));
+    QCOMPARE(g.services.messages.front().buttons, 0);
+    QCOMPARE(g.s().gamePhase, 2);
+    QCOMPARE(g.c().ImA->count(), 1); // the template alone
+    QCOMPARE(g.c().liO->count(), rows + 1);
+    QCOMPARE(g.c().Liv->count(), columns + 1);
+    QVERIFY(g.c().liO->at(rows)->visible());
+    for (QWidget* w : {(QWidget*)g.c().CmdImma, (QWidget*)g.c().CmdPuzzle, (QWidget*)g.c().Righe,
+                       (QWidget*)g.c().Colonne, (QWidget*)g.c().CmdAzze})
+        QVERIFY(w->isEnabled());
+    QVERIFY(!g.c().CmdGriglia->isEnabled() && !g.c().CmdRaccogli->isEnabled());
+    for (QAction* a : {g.c().mImma, g.c().mGrig, g.c().mPuzl, g.c().mSpos, g.c().mRove})
+        QVERIFY(a->isEnabled());
+    QVERIFY(!g.c().mRaccogli->isEnabled());
+    QVERIFY(g.c().ImaVert.image().isNull() && g.c().PictureClip2.picture().isNull());
+}
+
+// Every piece of a dealt board shows a picture of its own size.
+void checkBoardDealt(GameFixture& g, int count)
+{
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.c().ImA->count(), count + 1);
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(!g.piece(i)->picture().isNull());
+        QVERIFY(g.piece(i)->visible());
+    }
+}
+} // namespace
+
+void TestPlay::cutWithoutMemoryKeepsTheGrid()
+{
+    GameFixture g;
+    // Every piece comes first in the pool with code 1: the surface the pieces
+    // are drawn through is made anew, turned, while the first is dealt.
+    g.services.randoms = {0.0, 0.2};
+    g.setArrangement(3);
+    // An 8-bit picture: the cut makes a 32-bit copy of it first.
+    const QImage picture =
+        TestPictures::blocks(2, 3, 40, 20).convertToFormat(QImage::Format_Indexed8);
+    g.pick(TestPictures::save(g.dir, QStringLiteral("indexed.png"), picture));
+    QCOMPARE(g.s().picture.format(), QImage::Format_Indexed8);
+    g.c().Righe->setText(QStringLiteral("2"));
+    g.c().Colonne->setText(QStringLiteral("3"));
+    g.click(g.c().CmdGriglia);
+
+    // The copy, the turned copy, the surface, the surface turned: each in turn
+    // cannot be had, and the cut stops there.
+    int failed = 0;
+    for (int n = 1; n <= 8; ++n) {
+        g.services.messages.clear();
+        PixelMemory::failNthForTesting(n);
+        g.click(g.c().CmdPuzzle);
+        PixelMemory::failNthForTesting(0);
+        if (g.services.messages.empty()) break;
+        ++failed;
+        checkCutAbandoned(
+            g, QStringLiteral("Impossible to create the Device Context for the immage's bmp"), 2,
+            3);
+    }
+    QCOMPARE(failed, 4);
+    checkBoardDealt(g, 6);
+    QVERIFY(g.finishBoard());
+
+    // A resumed game whose cut fails keeps its saved pieces for the next try.
+    g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::RightButton);
+    g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::LeftButton, Qt::ControlModifier);
+    g.trigger("mSalva");
+    g.click(g.c().CmdAzze);
+    g.services.messages.clear();
+    PixelMemory::failNthForTesting(2);
+    g.pick(g.s().picturePath + QStringLiteral(".tsl"));
+    PixelMemory::failNthForTesting(0);
+    checkCutAbandoned(
+        g, QStringLiteral("Impossible to create the Device Context for the immage's bmp"), 2, 3);
+    g.click(g.c().CmdPuzzle);
+    checkBoardDealt(g, 6);
+    QCOMPARE(g.s().pieceOrientation[0], 1);
+    for (int i = 1; i < 6; ++i)
+        QVERIFY(g.s().piecePlaced[i]);
+    QVERIFY(g.finishBoard());
+}
+
+void TestPlay::cutWithoutBitmapFilesKeepsTheGrid()
+{
+    GameFixture g;
+    g.pictureAndGrid(3, 4);
+    // The bitmap files go to the temporary folder, which is a file here.
+    QTemporaryDir scratch;
+    const QString notAFolder = scratch.filePath(QStringLiteral("plain-file"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray kept = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    g.click(g.c().CmdPuzzle);
+    qputenv("TMPDIR", kept);
+    checkCutAbandoned(g, QStringLiteral("Impossible to load the image's bmp"), 3, 4);
+    g.services.messages.clear();
+    g.click(g.c().CmdPuzzle);
+    checkBoardDealt(g, 12);
 }
 
 void TestPlay::oneLoosePieceLiesAtStartPoint()

@@ -1,0 +1,39 @@
+#include "platform/PixelMemory.h"
+
+#include <atomic>
+
+namespace PixelMemory {
+
+namespace {
+// Counts down to the picture that is to fail; 0 means none fails. Atomic
+// because the quarter turn may be asked for from a worker thread.
+std::atomic<int> failCountdown{0};
+
+bool failsNow()
+{
+    int n = failCountdown.load();
+    while (n > 0 && !failCountdown.compare_exchange_weak(n, n - 1)) {
+    }
+    return n == 1;
+}
+} // namespace
+
+QImage make(int width, int height, QImage::Format format)
+{
+    if (failsNow()) return QImage();
+    return QImage(width, height, format);
+}
+
+QImage converted(const QImage& picture, QImage::Format format)
+{
+    if (picture.format() == format) return picture;
+    if (failsNow()) return QImage();
+    return picture.convertToFormat(format);
+}
+
+void failNthForTesting(int n)
+{
+    failCountdown.store(n > 0 ? n : 0);
+}
+
+} // namespace PixelMemory
