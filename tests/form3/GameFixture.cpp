@@ -153,3 +153,11 @@ bool GameFixture::finishBoard()
     }
     return st.gamePhase == 4;
 }
+
+QString GameFixture::savedHalfDone()
+{
+    dealt(2, 2, 1);
+    drag(0, home(0));
+    trigger("mSalva");
+    return form->state().picturePath + QStringLiteral(".tsl");
+}

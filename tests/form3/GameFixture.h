@@ -52,4 +52,7 @@ class GameFixture {
     // click to turn over, Ctrl + click to turn) and drags it home. False when a
     // piece cannot be brought upright: its gesture is not allowed.
     bool finishBoard();
+    // Deals a 2 x 2 "Translate only" board, snaps piece 0 home and saves the
+    // game; the saved file's path.
+    QString savedHalfDone();
 };

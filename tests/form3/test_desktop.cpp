@@ -96,10 +96,7 @@ void TestDesktop::droppedBadFileGivesTheDialogsMessage()
 void TestDesktop::droppedSavedGameResumes()
 {
     GameFixture g;
-    g.dealt(2, 2, 1);
-    g.drag(0, g.home(0));
-    g.trigger("mSalva");
-    const QString saved = g.s().picturePath + ".tsl";
+    const QString saved = g.savedHalfDone();
     g.click(g.c().CmdAzze);
     QVERIFY(dropOn(g, {saved}));
     QCOMPARE(g.s().gamePhase, 3);

@@ -742,12 +742,9 @@ void TestForm3::completingDeletesOnlyAResumedGamesFile()
 void TestForm3::completingDeletesTheFileItWasResumedFrom()
 {
     GameFixture g;
-    g.dealt(2, 2, 1);
-    g.drag(0, g.home(0));
-    g.trigger("mSalva");
     // The same game under a name in capitals, beside another saved game whose
     // name differs only in case.
-    const QString lower = g.s().picturePath + ".tsl";
+    const QString lower = g.savedHalfDone();
     const QString upper = g.s().picturePath + ".TSL";
     QVERIFY(QFile::copy(lower, upper));
 

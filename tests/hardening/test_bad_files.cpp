@@ -141,10 +141,7 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
     QSKIP("Filling the disk is simulated with a file size limit, which this system lacks");
 #else
     GameFixture g;
-    g.dealt(2, 2, 1);
-    g.drag(0, g.home(0));
-    g.trigger("mSalva");
-    const QString saved = g.s().picturePath + ".tsl";
+    const QString saved = g.savedHalfDone();
     const QByteArray first = readAll(saved);
     QVERIFY(first.contains("#TRUE#,0,"));
     const QStringList filesBefore = QDir(g.dir.path()).entryList(QDir::Files);
