@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,8 +78,9 @@ void CmdPuzzle_Click(Table& t)
     if (!save(upright, tempBitmapPath()) || !save(turned, tempTurnedBitmapPath())) {
         // Nothing is dealt yet: give the commands back and keep the grid.
         busy.release();
-        t.services.messageBox(c.window, QStringLiteral("Impossible to load the image's bmp"), 0,
-                              QStringLiteral("Error bmp"));
+        t.services.messageBox(
+            c.window, QCoreApplication::translate("Cut", "Impossible to load the image's bmp"), 0,
+            QCoreApplication::translate("Cut", "Error bmp"));
         enableCutInputs(c, true);
         c.CmdGriglia->setEnabled(false);
         return;
