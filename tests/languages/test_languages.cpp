@@ -443,7 +443,7 @@ void TestLanguages::translationSourcesAreComplete()
         if (xml.hasError()) entries.clear();
         return entries;
     };
-    QString declared, english;
+    QString declared, italianDeclared;
     const QList<Entry> entries = read(translationsFile(language), &declared);
     QCOMPARE(declared, language);
     QVERIFY(entries.size() > 50);
@@ -460,7 +460,7 @@ void TestLanguages::translationSourcesAreComplete()
     }
     // Every language translates the same texts.
     QSet<QString> italian;
-    for (const Entry& e : read(translationsFile("it"), &english))
+    for (const Entry& e : read(translationsFile("it"), &italianDeclared))
         italian << e.context + ": " + e.source;
     QCOMPARE(keys, italian);
 }
