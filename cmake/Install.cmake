@@ -5,8 +5,13 @@ include(GNUInstallDirs)
 install(TARGETS tessolina
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   BUNDLE DESTINATION .)
-# The help window looks beside the program and in ../share/tessolina.
+# The help window looks beside the program and in ../share/tessolina, for the
+# guide in the player's language first.
 install(FILES resources/TessolinaHelp.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/tessolina)
+foreach(language ${TESSOLINA_LANGUAGES})
+  install(FILES resources/TessolinaHelp_${language}.txt
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/tessolina)
+endforeach()
 install(FILES packaging/io.github.tessolina.Tessolina.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/io.github.tessolina.Tessolina.metainfo.xml
@@ -25,5 +30,7 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations, for the standard dialogs in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 include(CPack)

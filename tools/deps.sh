@@ -4,7 +4,10 @@
 set -euo pipefail
 
 tessolina_need_packages() {
-    local wanted=(cmake g++ make qt6-base-dev libgl-dev "$@")
+    # The linguist tools compile the translations; Qt's own translations put
+    # its dialogs in the player's language.
+    local wanted=(cmake g++ make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
+                  qt6-translations-l10n "$@")
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

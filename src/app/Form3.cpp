@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +35,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("The Tessolina Team  -  Tessolina ...!");
 constexpr int kDeleteCharacter = 127;
 const double kControlFontPoints = 8.25;
 
@@ -70,24 +68,12 @@ QImage picture(const char* resource)
     return QImage(QString::fromLatin1(resource));
 }
 
-// The design boxes were drawn for a narrower font than most platforms have:
-// shrink a caption's font until it fits its box, so no caption is cut off.
-void fitFont(QWidget* widget, const QString& text, int padding)
-{
-    QFont font = widget->font();
-    const QString plain = QString(text).remove('&');
-    while (font.pointSizeF() > 6.0 &&
-           QFontMetrics(font).horizontalAdvance(plain) + padding > widget->width())
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    widget->setFont(font);
-}
-
 } // namespace
 
 Form3::Form3(Services& services, QWidget* parent) : QMainWindow(parent), services_(services)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("The Tessolina Team  -  Tessolina ...!"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     buildControls();
     buildMenus();
@@ -141,7 +127,7 @@ void Form3::buildControls()
         b->setFont(font);
         b->setEnabled(enabled);
         Twips::place(b, rect);
-        fitFont(b, caption, 8);
+        Fonts::setCaption(b, caption);
         return b;
     };
     auto label = [client](const char* name, const QString& text, QRectF rect, const QFont& f) {
@@ -149,7 +135,7 @@ void Form3::buildControls()
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(f);
         Twips::place(l, rect);
-        fitFont(l, text, 0);
+        Fonts::fitFont(l, text, 0);
         return l;
     };
     auto box = [client, &font](const char* name, const QString& text, QRectF rect) {
@@ -162,19 +148,16 @@ void Form3::buildControls()
         return e;
     };
     // Panel tops are laid out by the fit; these are the design places.
-    c.RC1 = label("RC1", QStringLiteral("Rows       Columns"), {3240, 0, 1335, 255}, font);
+    c.RC1 = label("RC1", tr("Rows       Columns"), {3240, 0, 1335, 255}, font);
     c.Righe = box("Righe", QStringLiteral("3"), {3240, 0, 375, 375});
     c.RC2 = label("RC2", QStringLiteral("x"), {3840, 0, 255, 255}, Fonts::msSansSerif(9.75));
     c.RC2->setAlignment(Qt::AlignCenter);
     c.Colonne = box("Colonne", QStringLiteral("4"), {4200, 0, 375, 375});
-    c.CmdImma = button("CmdImma", QStringLiteral("1 - Pick an &Image"), {120, 0, 1575, 375}, true);
-    c.CmdGriglia =
-        button("CmdGriglia", QStringLiteral("2 - Pick a &Grid"), {1800, 0, 1335, 375}, false);
-    c.CmdPuzzle =
-        button("CmdPuzzle", QStringLiteral("3 - Make &Puzzle"), {120, 0, 1575, 375}, false);
-    c.CmdRaccogli =
-        button("CmdRaccogli", QStringLiteral("Gathe&r Pieces"), {1800, 0, 1335, 375}, false);
-    c.CmdAzze = button("CmdAzze", QStringLiteral("Clear Pu&zzle"), {3240, 0, 1335, 375}, false);
+    c.CmdImma = button("CmdImma", tr("1 - Pick an &Image"), {120, 0, 1575, 375}, true);
+    c.CmdGriglia = button("CmdGriglia", tr("2 - Pick a &Grid"), {1800, 0, 1335, 375}, false);
+    c.CmdPuzzle = button("CmdPuzzle", tr("3 - Make &Puzzle"), {120, 0, 1575, 375}, false);
+    c.CmdRaccogli = button("CmdRaccogli", tr("Gathe&r Pieces"), {1800, 0, 1335, 375}, false);
+    c.CmdAzze = button("CmdAzze", tr("Clear Pu&zzle"), {3240, 0, 1335, 375}, false);
     connect(c.CmdImma, &QPushButton::clicked, this, &Form3::CmdImma_Click);
     connect(c.CmdGriglia, &QPushButton::clicked, this, &Form3::CmdGriglia_Click);
     connect(c.CmdPuzzle, &QPushButton::clicked, this, &Form3::CmdPuzzle_Click);
@@ -272,39 +255,38 @@ void Form3::buildMenus()
         return a;
     };
 
-    QMenu* mFile = bar->addMenu(QStringLiteral("File"));
+    QMenu* mFile = bar->addMenu(tr("File"));
     mFile->setObjectName(QStringLiteral("mFile"));
-    c.mImma = item(mFile, "mImma", QStringLiteral("1 - Pick an &Image"));
+    c.mImma = item(mFile, "mImma", tr("1 - Pick an &Image"));
     mFile->addSeparator();
-    c.mSalva = item(mFile, "mSalva", QStringLiteral("&Save as is"));
+    c.mSalva = item(mFile, "mSalva", tr("&Save as is"));
     c.mSalva->setEnabled(false);
     mFile->addSeparator();
-    QAction* mChiudi = item(mFile, "mChiudi", QStringLiteral("Exit"));
+    QAction* mChiudi = item(mFile, "mChiudi", tr("Exit"));
 
-    c.mVisual = bar->addMenu(QStringLiteral("View"));
+    c.mVisual = bar->addMenu(tr("View"));
     c.mVisual->setObjectName(QStringLiteral("mVisual"));
-    QAction* mGrande =
-        item(c.mVisual, "mGrande", QStringLiteral("Enlarge the Grid Area       (+)"));
-    QAction* mPicco = item(c.mVisual, "mPicco", QStringLiteral("Reduce the Grid Area        (-)"));
-    QAction* mNorma = item(c.mVisual, "mNorma", QStringLiteral("Reset equal Areas          (0)"));
+    QAction* mGrande = item(c.mVisual, "mGrande", tr("Enlarge the Grid Area       (+)"));
+    QAction* mPicco = item(c.mVisual, "mPicco", tr("Reduce the Grid Area        (-)"));
+    QAction* mNorma = item(c.mVisual, "mNorma", tr("Reset equal Areas          (0)"));
     setViewMenuEnabled(c, false);
 
-    QMenu* mAzio = bar->addMenu(QStringLiteral("Actions"));
+    QMenu* mAzio = bar->addMenu(tr("Actions"));
     mAzio->setObjectName(QStringLiteral("mAzio"));
-    c.mGrig = item(mAzio, "mGrig", QStringLiteral("2 - Pick a &Grid..."));
-    c.mPuzl = item(mAzio, "mPuzl", QStringLiteral("3 - Make &Puzzle"));
+    c.mGrig = item(mAzio, "mGrig", tr("2 - Pick a &Grid..."));
+    c.mPuzl = item(mAzio, "mPuzl", tr("3 - Make &Puzzle"));
     mAzio->addSeparator();
-    c.mRaccogli = item(mAzio, "mRaccogli", QStringLiteral("Gathe&r all Pieces"));
-    c.mAzze = item(mAzio, "mAzze", QStringLiteral("Clear Pu&zzle"));
+    c.mRaccogli = item(mAzio, "mRaccogli", tr("Gathe&r all Pieces"));
+    c.mAzze = item(mAzio, "mAzze", tr("Clear Pu&zzle"));
     for (QAction* a : {c.mGrig, c.mPuzl, c.mRaccogli, c.mAzze})
         a->setEnabled(false);
 
-    QMenu* mScom = bar->addMenu(QStringLiteral("Arrangement"));
+    QMenu* mScom = bar->addMenu(tr("Arrangement"));
     mScom->setObjectName(QStringLiteral("mScom"));
-    c.mSpos = item(mScom, "mSpos", QStringLiteral("Translate only"));
-    c.mRuot = item(mScom, "mRuot", QStringLiteral("... and Rotate"));
-    c.mRove = item(mScom, "mRove", QStringLiteral("... and Upset"));
-    c.mTrasp = item(mScom, "mTrasp", QStringLiteral("... and Transparece"));
+    c.mSpos = item(mScom, "mSpos", tr("Translate only"));
+    c.mRuot = item(mScom, "mRuot", tr("... and Rotate"));
+    c.mRove = item(mScom, "mRove", tr("... and Upset"));
+    c.mTrasp = item(mScom, "mTrasp", tr("... and Transparece"));
     int mode = 1;
     for (QAction* a : {c.mSpos, c.mRuot, c.mRove, c.mTrasp}) {
         a->setCheckable(true);
@@ -316,18 +298,20 @@ void Form3::buildMenus()
     }
     c.mRove->setChecked(true);
 
-    QMenu* mAiuto = bar->addMenu(QStringLiteral("Help"));
+    QMenu* mAiuto = bar->addMenu(tr("Help"));
     mAiuto->setObjectName(QStringLiteral("mAiuto"));
-    QAction* mGuida = item(mAiuto, "mGuida", QStringLiteral("Full Guide"));
+    QAction* mGuida = item(mAiuto, "mGuida", tr("Full Guide"));
     mGuida->setShortcut(QKeySequence(Qt::Key_F1));
     mGuida->setShortcutContext(Qt::ApplicationShortcut);
-    QMenu* quick = mAiuto->addMenu(QStringLiteral("Quick Guide"));
+    QMenu* quick = mAiuto->addMenu(tr("Quick Guide"));
     quick->setObjectName(QStringLiteral("mQuick"));
-    for (const char* line : {"Drag: with Left Mouse Button", "Rotate: Ctrl + Left MouseClick",
-                             "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick"})
-        quick->addAction(QString::fromLatin1(line));
+    for (const char* line :
+         {QT_TR_NOOP("Drag: with Left Mouse Button"), QT_TR_NOOP("Rotate: Ctrl + Left MouseClick"),
+          QT_TR_NOOP("Upset:  Uppercase + Left MouseClick"),
+          QT_TR_NOOP("Cut Free:  Right MouseClick")})
+        quick->addAction(tr(line));
     mAiuto->addSeparator();
-    QAction* mInfo = item(mAiuto, "mInfo", QStringLiteral("In&formation"));
+    QAction* mInfo = item(mAiuto, "mInfo", tr("In&formation"));
 
     connect(c.mImma, &QAction::triggered, this, &Form3::CmdImma_Click);
     connect(c.mSalva, &QAction::triggered, this, &Form3::mSalva_Click);

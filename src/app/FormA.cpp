@@ -1,12 +1,14 @@
 #include "app/FormA.h"
 
 #include "app/HelpText.h"
+#include "app/Languages.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -29,16 +31,17 @@ FormA::FormA(QWidget* mainWindow, Services& services)
                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow), services_(services),
-      programDirectory_(QCoreApplication::applicationDirPath())
+      programDirectory_(QCoreApplication::applicationDirPath()),
+      guideLanguage_(Languages::current())
 {
     setObjectName(QStringLiteral("FormA"));
-    setWindowTitle(QStringLiteral("    H E L P        v.4"));
+    setWindowTitle(tr("    H E L P        v.4"));
 
     Listai = new QListWidget(this);
     Listai->setObjectName(QStringLiteral("Listai"));
     Listai->setFont(Fonts::msSansSerif(9.75));
 
-    Command1 = new QPushButton(QStringLiteral("Exit"), this);
+    Command1 = new QPushButton(tr("Exit"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     connect(Command1, &QPushButton::clicked, this, &FormA::Command1_Click);
 
@@ -48,14 +51,26 @@ FormA::FormA(QWidget* mainWindow, Services& services)
 bool FormA::readGuide(QByteArray& text) const
 {
     const QString name = QString::fromLatin1(kGuideFileName);
-    // An installed program keeps its guide with its other shared files.
+    // A guide in the current directory comes first, as the player may have
+    // put one there.
+    const QString current = services_.currentDirectory();
+    if (!current.isEmpty() && HelpText::readFile(QDir(current).filePath(name), &text)) return true;
+
+    // An installed program keeps its guides with its other shared files.
     const QString installed =
         programDirectory_.isEmpty()
             ? QString()
             : QDir(programDirectory_).filePath(QStringLiteral("../share/tessolina"));
-    for (const QString& folder : {services_.currentDirectory(), programDirectory_, installed}) {
-        if (folder.isEmpty()) continue;
-        if (HelpText::readFile(QDir(folder).filePath(name), &text)) return true;
+    QStringList names;
+    if (!guideLanguage_.isEmpty())
+        names << QFileInfo(name).completeBaseName() + QLatin1Char('_') + guideLanguage_ +
+                     QStringLiteral(".txt");
+    names << name;
+    for (const QString& guide : names) {
+        for (const QString& folder : {programDirectory_, installed}) {
+            if (folder.isEmpty()) continue;
+            if (HelpText::readFile(QDir(folder).filePath(guide), &text)) return true;
+        }
     }
     return false;
 }
@@ -81,8 +96,8 @@ bool FormA::Form_Load()
 
     QByteArray text;
     if (!readGuide(text)) {
-        services_.messageBox(mainWindow_, QStringLiteral("File TessolinaHelp.txt non trovato"),
-                             MessageCode::kInformation, QStringLiteral("Richiesta ignorata ..."));
+        services_.messageBox(mainWindow_, tr("File TessolinaHelp.txt non trovato"),
+                             MessageCode::kInformation, tr("Richiesta ignorata ..."));
         return false;
     }
     Listai->clear();

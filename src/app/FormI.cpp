@@ -23,6 +23,7 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QString& text, const
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     Twips::place(label, twips);
+    Fonts::fitFont(label, text, 0);
     return label;
 }
 } // namespace
@@ -32,19 +33,19 @@ FormI::FormI(QWidget* parent, Services&)
       background_(QStringLiteral(":/pictures/info.png"))
 {
     setObjectName(QStringLiteral("FormI"));
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(tr("Information"));
     setFixedSize(Twips::toWholePixels(kWidthTwips), Twips::toWholePixels(kHeightTwips));
 
-    Label1 = whiteLabel(this, "Label1", QStringLiteral("Program  Tessolina V.4"),
+    Label1 = whiteLabel(this, "Label1", tr("Program  Tessolina V.4"),
                         Fonts::msSansSerif(9.75, true), QRectF(240, 240, 3690, 330));
-    Label2 = whiteLabel(this, "Label2", QStringLiteral("Made by the Tessolina team"),
-                        Fonts::msSansSerif(8.25), QRectF(240, 840, 3690, 270));
-    Label3 = whiteLabel(this, "Label3", QStringLiteral("A picture tile game for the desktop"),
+    Label2 = whiteLabel(this, "Label2", tr("Made by the Tessolina team"), Fonts::msSansSerif(8.25),
+                        QRectF(240, 840, 3690, 270));
+    Label3 = whiteLabel(this, "Label3", tr("A picture tile game for the desktop"),
                         Fonts::msSansSerif(8.25), QRectF(240, 1140, 3690, 270));
 
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Close"));
+    Command1->setToolTip(tr("Close"));
     Command1->setIcon(QIcon(QStringLiteral(":/pictures/infobutton.png")));
     Command1->setIconSize(QSize(24, 24));
     Command1->setDefault(true);

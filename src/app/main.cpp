@@ -1,5 +1,6 @@
 #include "app/Form0.h"
 #include "app/Form3.h"
+#include "app/Languages.h"
 #include "platform/QtServices.h"
 #include "platform/Twips.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessolina"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    Languages::install(QLocale::system());
     Twips::initFromScreen();
 
     QtServices services;

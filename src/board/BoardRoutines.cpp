@@ -4,6 +4,7 @@
 #include "board/GridInput.h"
 #include "board/Table.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/Fonts.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
@@ -11,6 +12,7 @@
 #include "savegame/SaveGame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,19 +22,32 @@
 namespace Board {
 
 namespace {
-const QString kNotAccepted = QStringLiteral("Immage not accepted");
-const QString kAttention = QStringLiteral("Attention !");
-const QString kOpenFilter = QStringLiteral("All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)") + QChar(0) +
-                            QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.tsl");
-const QString kPickGrid = QStringLiteral("2 - Pick a &Grid");
-const QString kPickGridItem = QStringLiteral("2 - Pick a &Grid...");
-const QString kTryGrid = QStringLiteral("2 - Try the &Grid");
-const QString kTryGridItem = QStringLiteral("2 - Try the &Grid...");
-
-void setGridCaptions(Controls& c, const QString& button, const QString& item)
+// What the player reads, in the player's language where a translation is
+// loaded. The grid command's captions are the main window's, as it shows
+// them from the start.
+QString notAccepted()
 {
-    c.CmdGriglia->setText(button);
-    c.mGrig->setText(item);
+    return QCoreApplication::translate("Picture", "Immage not accepted");
+}
+QString attention()
+{
+    return QCoreApplication::translate("Grid", "Attention !");
+}
+QString openFilter()
+{
+    return QCoreApplication::translate("Picture", "All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)") +
+           QChar(0) + QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.tsl");
+}
+
+void setPickGridCaptions(Controls& c)
+{
+    Fonts::setCaption(c.CmdGriglia, QCoreApplication::translate("Form3", "2 - Pick a &Grid"));
+    c.mGrig->setText(QCoreApplication::translate("Form3", "2 - Pick a &Grid..."));
+}
+void setTryGridCaptions(Controls& c)
+{
+    Fonts::setCaption(c.CmdGriglia, QCoreApplication::translate("Form3", "2 - Try the &Grid"));
+    c.mGrig->setText(QCoreApplication::translate("Form3", "2 - Try the &Grid..."));
 }
 
 // Every piece takes the size of its code at the current cell size; fixed
@@ -140,7 +155,7 @@ void PickPicture(Table& t)
     Controls& c = t.c;
     if (s.lastDirectory.isEmpty()) s.lastDirectory = t.services.currentDirectory();
     t.services.setCurrentDirectory(s.lastDirectory);
-    s.picturePath = Module1::ShowOpenDialog(t.services, c.window, kOpenFilter);
+    s.picturePath = Module1::ShowOpenDialog(t.services, c.window, openFilter());
     if (s.picturePath.trimmed().isEmpty()) return;
     TakeUpChosenFile(t);
 }
@@ -166,14 +181,14 @@ void TakeUpChosenFile(Table& t)
 
     if (s.pictureExtension == QLatin1String("tsl")) {
         s.resumingGame = true;
-        if (!SaveGame::ResumeSavedGame(t)) t.services.messageBox(c.window, kNotAccepted, 0);
+        if (!SaveGame::ResumeSavedGame(t)) t.services.messageBox(c.window, notAccepted(), 0);
         return;
     }
 
     // Load first: a file that is not a picture leaves the reference view as it was.
     const PictureFile::Loaded loaded = PictureFile::load(s.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) {
-        t.services.messageBox(c.window, kNotAccepted, 0);
+        t.services.messageBox(c.window, notAccepted(), 0);
         return;
     }
     s.picture = loaded.picture;
@@ -188,7 +203,7 @@ void TakeUpChosenFile(Table& t)
     c.PictureClip1.setPicture(s.picture);
 
     enableCommand(c.CmdGriglia, c.mGrig, true);
-    setGridCaptions(c, kPickGrid, kPickGridItem);
+    setPickGridCaptions(c);
     c.Righe->setEnabled(true);
     c.Colonne->setEnabled(true);
     enableCommand(c.CmdAzze, c.mAzze, true);
@@ -201,15 +216,17 @@ void CmdGriglia_Click(Table& t)
     const int rows = GridInput::wholeCount(c.Righe->text());
     const int columns = GridInput::wholeCount(c.Colonne->text());
     if (rows < 2 || columns < 2) {
-        t.services.messageBox(c.window, QStringLiteral("2 Rows and 2 Columns at least"),
-                              MessageCode::kError, kAttention);
+        t.services.messageBox(c.window,
+                              QCoreApplication::translate("Grid", "2 Rows and 2 Columns at least"),
+                              MessageCode::kError, attention());
         return;
     }
     if (static_cast<qint64>(rows) * columns > kMaxPieces) {
         t.services.messageBox(
             c.window,
-            QStringLiteral("%1 pieces at most: choose fewer Rows or Columns").arg(kMaxPieces),
-            MessageCode::kError, kAttention);
+            QCoreApplication::translate("Grid", "%1 pieces at most: choose fewer Rows or Columns")
+                .arg(kMaxPieces),
+            MessageCode::kError, attention());
         return;
     }
     if (c.liO->count() > 1 || c.Liv->count() > 1) RemoveGridLines(t);
@@ -237,19 +254,22 @@ void mGrig_Click(Table& t)
 {
     // Reads one answer; false ends the command (silently unless it was a fraction).
     auto ask = [&t](const QString& prompt, QString& answer) {
-        answer = t.services.inputBox(t.c.window, prompt, QStringLiteral("Answer here"));
+        answer = t.services.inputBox(t.c.window, prompt,
+                                     QCoreApplication::translate("Grid", "Answer here"));
         bool fraction = false;
         if (GridInput::leadingNumber(answer, &fraction) < 2) return false;
         if (fraction) {
-            t.services.messageBox(t.c.window, QStringLiteral("Rows and Columns are whole numbers"),
-                                  MessageCode::kError, kAttention);
+            t.services.messageBox(
+                t.c.window,
+                QCoreApplication::translate("Grid", "Rows and Columns are whole numbers"),
+                MessageCode::kError, attention());
             return false;
         }
         return true;
     };
     QString rows, columns;
-    if (!ask(QStringLiteral("How many Rows ?"), rows)) return;
-    if (!ask(QStringLiteral("How many Columns ?"), columns)) return;
+    if (!ask(QCoreApplication::translate("Grid", "How many Rows ?"), rows)) return;
+    if (!ask(QCoreApplication::translate("Grid", "How many Columns ?"), columns)) return;
     t.c.Righe->setText(rows);
     t.c.Colonne->setText(columns);
     CmdGriglia_Click(t);
@@ -260,7 +280,7 @@ void BoxClick(Table& t)
     if (t.s.pictureExtension == QLatin1String("tsl")) return;
     enableCommand(t.c.CmdPuzzle, t.c.mPuzl, false);
     RemoveGridLines(t);
-    setGridCaptions(t.c, kTryGrid, kTryGridItem);
+    setTryGridCaptions(t.c);
     enableCommand(t.c.CmdGriglia, t.c.mGrig, true);
 }
 
@@ -406,7 +426,7 @@ void CmdAzze_Click(Table& t)
     s.createGridLines = true;
     enableCommand(c.CmdImma, c.mImma, true);
     enableCommand(c.CmdGriglia, c.mGrig, false);
-    setGridCaptions(c, kPickGrid, kPickGridItem);
+    setPickGridCaptions(c);
     c.Righe->setEnabled(false);
     c.Colonne->setEnabled(false);
     enableCommand(c.CmdPuzzle, c.mPuzl, false);

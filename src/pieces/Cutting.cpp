@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,10 +21,7 @@ constexpr int kQuarterTurnAngle = 2; // 3.14159 / 2 taken to the nearest whole n
 // From about a megapixel on, writing the two bitmaps takes longer than dealing.
 constexpr qint64 kBackgroundSavePixels = 1 << 20;
 
-const QString kErrorTitle = QStringLiteral("Error bmp");
-const QString kNoBitmapFile = QStringLiteral("Impossible to load the image's bmp");
-const QString kNoMemory =
-    QStringLiteral("Impossible to create the Device Context for the immage's bmp");
+enum class CutFailure { NoMemory, NoBitmapFile };
 
 void enableCutInputs(Controls& c, bool enabled)
 {
@@ -38,7 +36,7 @@ void enableCutInputs(Controls& c, bool enabled)
 // was before the cut (the grid drawn, the commands given back) so that
 // nothing half made stays, instead of the program ending. `dealt` views have
 // been made so far.
-void abandonCut(Table& t, BusyPointer& busy, const QString& message, int dealt)
+void abandonCut(Table& t, BusyPointer& busy, CutFailure failure, int dealt)
 {
     Controls& c = t.c;
     for (int i = 0; i < dealt; ++i)
@@ -47,7 +45,13 @@ void abandonCut(Table& t, BusyPointer& busy, const QString& message, int dealt)
     c.PictureClip2.setPicture(QImage());
     c.ImaOrigBMP.setImage(QImage());
     busy.release();
-    t.services.messageBox(c.window, message, MessageCode::kOkOnly, kErrorTitle);
+    const QString message =
+        failure == CutFailure::NoMemory
+            ? QCoreApplication::translate(
+                  "Cut", "Impossible to create the Device Context for the immage's bmp")
+            : QCoreApplication::translate("Cut", "Impossible to load the image's bmp");
+    t.services.messageBox(c.window, message, MessageCode::kOkOnly,
+                          QCoreApplication::translate("Cut", "Error bmp"));
     enableCutInputs(c, true);
     c.CmdGriglia->setEnabled(false);
 }
@@ -101,11 +105,11 @@ void CmdPuzzle_Click(Table& t)
     // The surface every mirrored piece is drawn through, at the cell's size.
     c.pBox.setSize(s.cellWidth, s.cellHeight);
     if (upright.isNull() || turned.isNull() || c.pBox.image().isNull()) {
-        abandonCut(t, busy, kNoMemory, 0);
+        abandonCut(t, busy, CutFailure::NoMemory, 0);
         return;
     }
     if (!save(upright, tempBitmapPath()) || !save(turned, tempTurnedBitmapPath())) {
-        abandonCut(t, busy, kNoBitmapFile, 0);
+        abandonCut(t, busy, CutFailure::NoBitmapFile, 0);
         return;
     }
     c.ImaOrigBMP.setImage(upright);
@@ -147,7 +151,7 @@ void CmdPuzzle_Click(Table& t)
         RenderPiece(t, Orientation(s.scratchOrientation).isOdd());
         // A turned piece needs the surface at its turned size, made anew.
         if (c.pBox.image().isNull()) {
-            abandonCut(t, busy, kNoMemory, i + 1);
+            abandonCut(t, busy, CutFailure::NoMemory, i + 1);
             return;
         }
     }

@@ -1,9 +1,20 @@
 #include "platform/Fonts.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+#include <QVariant>
 
 namespace Fonts {
+namespace {
+constexpr const char* kDesignPointsProperty = "tessolinaDesignPoints";
+constexpr double kSmallestPoints = 6.0;
+constexpr double kStepPoints = 0.25;
+// Room the button's frame takes beside its caption.
+constexpr int kButtonPadding = 8;
+} // namespace
+
 QFont msSansSerif(double points, bool bold)
 {
     static const bool available =
@@ -18,5 +29,26 @@ QFont msSansSerif(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void fitFont(QWidget* widget, const QString& text, int padding)
+{
+    QFont font = widget->font();
+    const QVariant design = widget->property(kDesignPointsProperty);
+    if (design.isValid())
+        font.setPointSizeF(design.toDouble());
+    else
+        widget->setProperty(kDesignPointsProperty, font.pointSizeF());
+    const QString plain = QString(text).remove('&');
+    while (font.pointSizeF() > kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(plain) + padding > widget->width())
+        font.setPointSizeF(font.pointSizeF() - kStepPoints);
+    widget->setFont(font);
+}
+
+void setCaption(QAbstractButton* button, const QString& caption)
+{
+    button->setText(caption);
+    fitFont(button, caption, kButtonPadding);
 }
 } // namespace Fonts

@@ -3,6 +3,8 @@
 #include "platform/PixelMemory.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <system_error>
@@ -17,8 +19,9 @@ QString ShowOpenDialog(Services& services, QWidget* owner, const QString& filter
 {
     const QString name = filter.section(QChar(0), 0, 0);
     const QString patterns = filter.section(QChar(0), 1);
-    const QString path = services.openFileDialog(owner, QStringLiteral("Choose the file to open"),
-                                                 name, patterns, services.currentDirectory());
+    const QString path = services.openFileDialog(
+        owner, QCoreApplication::translate("Picture", "Choose the file to open"), name, patterns,
+        services.currentDirectory());
     return path.trimmed();
 }
 

@@ -9,6 +9,7 @@
 #include "savegame/SaveFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,7 +18,10 @@
 namespace SaveGame {
 
 namespace {
-const QString kSaveTitle = QStringLiteral("Save the Game");
+QString saveTitle()
+{
+    return QCoreApplication::translate("SaveGame", "Save the Game");
+}
 // A saved game is a few lines per piece; anything far larger is not one.
 constexpr qint64 kMaxSaveFileBytes = 1 << 20;
 } // namespace
@@ -45,13 +49,16 @@ void mSalva_Click(Table& t)
 
     auto refuse = [&](const QString& why) {
         t.services.messageBox(
-            c.window, QStringLiteral("The game could not be saved in %1\n%2").arg(path, why),
-            MessageCode::kError, kSaveTitle);
+            c.window,
+            QCoreApplication::translate("SaveGame", "The game could not be saved in %1\n%2")
+                .arg(path, why),
+            MessageCode::kError, saveTitle());
     };
     // A file that could not be taken up again is no saved game, and writing
     // it would replace whatever good one had that name.
     if (!SaveFile::readsBack(game)) {
-        refuse(QStringLiteral("A saved game cannot hold the name of its picture."));
+        refuse(QCoreApplication::translate("SaveGame",
+                                           "A saved game cannot hold the name of its picture."));
         return;
     }
 
@@ -69,7 +76,9 @@ void mSalva_Click(Table& t)
         return;
     }
     c.mSalva->setEnabled(false);
-    t.services.messageBox(c.window, QStringLiteral("Game saved in ") + path, 0, kSaveTitle);
+    t.services.messageBox(c.window,
+                          QCoreApplication::translate("SaveGame", "Game saved in %1").arg(path), 0,
+                          saveTitle());
 }
 
 bool ResumeSavedGame(Table& t)

@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Cut</name>
+    <message>
+        <source>Impossible to load the image&apos;s bmp</source>
+        <translation>No se puede cargar el bmp de la imagen</translation>
+    </message>
+    <message>
+        <source>Error bmp</source>
+        <translation>Error bmp</translation>
+    </message>
+    <message>
+        <source>Impossible to create the Device Context for the immage&apos;s bmp</source>
+        <translation>No se puede crear el contexto de dispositivo para el bmp de la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>The Tessolina Team  -  Tessolina ...!</source>
+        <translation>El equipo de Tessolina  -  Tessolina ...!</translation>
+    </message>
+    <message>
+        <source>Rows       Columns</source>
+        <translation>Filas      Columnas</translation>
+    </message>
+    <message>
+        <source>1 - Pick an &amp;Image</source>
+        <translation>1 - Elegir &amp;imagen</translation>
+    </message>
+    <message>
+        <source>2 - Pick a &amp;Grid</source>
+        <translation>2 - Ele&amp;gir rejilla</translation>
+    </message>
+    <message>
+        <source>3 - Make &amp;Puzzle</source>
+        <translation>3 - Crear &amp;puzle</translation>
+    </message>
+    <message>
+        <source>Gathe&amp;r Pieces</source>
+        <translation>&amp;Recoger piezas</translation>
+    </message>
+    <message>
+        <source>Clear Pu&amp;zzle</source>
+        <translation>Borrar pu&amp;zle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save as is</source>
+        <translation>&amp;Guardar tal cual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Enlarge the Grid Area       (+)</source>
+        <translation>Ampliar el área de la rejilla	(+)</translation>
+    </message>
+    <message>
+        <source>Reduce the Grid Area        (-)</source>
+        <translation>Reducir el área de la rejilla	(-)</translation>
+    </message>
+    <message>
+        <source>Reset equal Areas          (0)</source>
+        <translation>Restablecer áreas iguales	(0)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>2 - Pick a &amp;Grid...</source>
+        <translation>2 - Ele&amp;gir rejilla...</translation>
+    </message>
+    <message>
+        <source>Gathe&amp;r all Pieces</source>
+        <translation>&amp;Recoger todas las piezas</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Translate only</source>
+        <translation>Solo desplazamiento</translation>
+    </message>
+    <message>
+        <source>... and Rotate</source>
+        <translation>... y giro</translation>
+    </message>
+    <message>
+        <source>... and Upset</source>
+        <translation>... y volteo</translation>
+    </message>
+    <message>
+        <source>... and Transparece</source>
+        <translation>... y transparencia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Full Guide</source>
+        <translation>Guía completa</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guía rápida</translation>
+    </message>
+    <message>
+        <source>Drag: with Left Mouse Button</source>
+        <translation>Arrastrar: con el botón izquierdo del ratón</translation>
+    </message>
+    <message>
+        <source>Rotate: Ctrl + Left MouseClick</source>
+        <translation>Girar: Ctrl + clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Upset:  Uppercase + Left MouseClick</source>
+        <translation>Voltear: Mayús + clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Cut Free:  Right MouseClick</source>
+        <translation>Liberar: clic derecho</translation>
+    </message>
+    <message>
+        <source>In&amp;formation</source>
+        <translation>&amp;Información</translation>
+    </message>
+    <message>
+        <source>2 - Try the &amp;Grid</source>
+        <translation>2 - Pro&amp;bar rejilla</translation>
+    </message>
+    <message>
+        <source>2 - Try the &amp;Grid...</source>
+        <translation>2 - Pro&amp;bar rejilla...</translation>
+    </message>
+</context>
+<context>
+    <name>FormA</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    A Y U D A        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>No se encuentra el archivo TessolinaHelp.txt</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Solicitud ignorada ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormI</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programa  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Creado por el equipo de Tessolina</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Un puzle de imágenes para el escritorio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Al menos 2 filas y 2 columnas</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>Como máximo %1 piezas: elija menos filas o columnas</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Responda aquí</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Las filas y las columnas son números enteros</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>¿Cuántas filas?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>¿Cuántas columnas?</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Immage not accepted</source>
+        <translation>Imagen no aceptada</translation>
+    </message>
+    <message>
+        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
+        <translation>Todos los archivos (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
+    </message>
+    <message>
+        <source>Choose the file to open</source>
+        <translation>Elija el archivo que desea abrir</translation>
+    </message>
+</context>
+<context>
+    <name>SaveGame</name>
+    <message>
+        <source>Save the Game</source>
+        <translation>Guardar la partida</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1
+%2</source>
+        <translation>No se pudo guardar la partida en %1
+%2</translation>
+    </message>
+    <message>
+        <source>A saved game cannot hold the name of its picture.</source>
+        <translation>Una partida guardada no puede contener el nombre de su imagen.</translation>
+    </message>
+    <message>
+        <source>Game saved in %1</source>
+        <translation>Partida guardada en %1</translation>
+    </message>
+</context>
+</TS>

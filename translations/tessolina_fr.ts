@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Cut</name>
+    <message>
+        <source>Impossible to load the image&apos;s bmp</source>
+        <translation>Impossible de charger le bmp de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Error bmp</source>
+        <translation>Erreur bmp</translation>
+    </message>
+    <message>
+        <source>Impossible to create the Device Context for the immage&apos;s bmp</source>
+        <translation>Impossible de créer le contexte de périphérique pour le bmp de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>The Tessolina Team  -  Tessolina ...!</source>
+        <translation>L&apos;équipe Tessolina  -  Tessolina ...!</translation>
+    </message>
+    <message>
+        <source>Rows       Columns</source>
+        <translation>Lignes    Colonnes</translation>
+    </message>
+    <message>
+        <source>1 - Pick an &amp;Image</source>
+        <translation>1 - Choisir l&apos;&amp;image</translation>
+    </message>
+    <message>
+        <source>2 - Pick a &amp;Grid</source>
+        <translation>2 - Tracer la &amp;grille</translation>
+    </message>
+    <message>
+        <source>3 - Make &amp;Puzzle</source>
+        <translation>3 - Créer le &amp;puzzle</translation>
+    </message>
+    <message>
+        <source>Gathe&amp;r Pieces</source>
+        <translation>&amp;Rassembler</translation>
+    </message>
+    <message>
+        <source>Clear Pu&amp;zzle</source>
+        <translation>Effacer le pu&amp;zzle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save as is</source>
+        <translation>&amp;Enregistrer en l&apos;état</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Enlarge the Grid Area       (+)</source>
+        <translation>Agrandir la zone de la grille	(+)</translation>
+    </message>
+    <message>
+        <source>Reduce the Grid Area        (-)</source>
+        <translation>Réduire la zone de la grille	(-)</translation>
+    </message>
+    <message>
+        <source>Reset equal Areas          (0)</source>
+        <translation>Rétablir des zones égales	(0)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>2 - Pick a &amp;Grid...</source>
+        <translation>2 - Tracer la &amp;grille...</translation>
+    </message>
+    <message>
+        <source>Gathe&amp;r all Pieces</source>
+        <translation>&amp;Rassembler toutes les pièces</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Translate only</source>
+        <translation>Déplacement seul</translation>
+    </message>
+    <message>
+        <source>... and Rotate</source>
+        <translation>... et rotation</translation>
+    </message>
+    <message>
+        <source>... and Upset</source>
+        <translation>... et retournement</translation>
+    </message>
+    <message>
+        <source>... and Transparece</source>
+        <translation>... et transparence</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Full Guide</source>
+        <translation>Guide complet</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guide rapide</translation>
+    </message>
+    <message>
+        <source>Drag: with Left Mouse Button</source>
+        <translation>Glisser : avec le bouton gauche de la souris</translation>
+    </message>
+    <message>
+        <source>Rotate: Ctrl + Left MouseClick</source>
+        <translation>Tourner : Ctrl + clic gauche</translation>
+    </message>
+    <message>
+        <source>Upset:  Uppercase + Left MouseClick</source>
+        <translation>Retourner : Maj + clic gauche</translation>
+    </message>
+    <message>
+        <source>Cut Free:  Right MouseClick</source>
+        <translation>Libérer : clic droit</translation>
+    </message>
+    <message>
+        <source>In&amp;formation</source>
+        <translation>&amp;Informations</translation>
+    </message>
+    <message>
+        <source>2 - Try the &amp;Grid</source>
+        <translation>2 - Tester la &amp;grille</translation>
+    </message>
+    <message>
+        <source>2 - Try the &amp;Grid...</source>
+        <translation>2 - Tester la &amp;grille...</translation>
+    </message>
+</context>
+<context>
+    <name>FormA</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    A I D E        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>Fichier TessolinaHelp.txt introuvable</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Demande ignorée ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormI</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programme  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Réalisé par l&apos;équipe Tessolina</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Un puzzle d&apos;images pour le bureau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Au moins 2 lignes et 2 colonnes</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>%1 pièces au maximum : choisissez moins de lignes ou de colonnes</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Répondez ici</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Les lignes et les colonnes sont des nombres entiers</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>Combien de lignes ?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>Combien de colonnes ?</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Immage not accepted</source>
+        <translation>Image refusée</translation>
+    </message>
+    <message>
+        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
+        <translation>Tous les fichiers (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
+    </message>
+    <message>
+        <source>Choose the file to open</source>
+        <translation>Choisissez le fichier à ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>SaveGame</name>
+    <message>
+        <source>Save the Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1
+%2</source>
+        <translation>Impossible d&apos;enregistrer la partie dans %1
+%2</translation>
+    </message>
+    <message>
+        <source>A saved game cannot hold the name of its picture.</source>
+        <translation>Une partie enregistrée ne peut pas contenir le nom de son image.</translation>
+    </message>
+    <message>
+        <source>Game saved in %1</source>
+        <translation>Partie enregistrée dans %1</translation>
+    </message>
+</context>
+</TS>

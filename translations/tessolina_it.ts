@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Cut</name>
+    <message>
+        <source>Impossible to load the image&apos;s bmp</source>
+        <translation>Impossibile caricare il bmp dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Error bmp</source>
+        <translation>Errore bmp</translation>
+    </message>
+    <message>
+        <source>Impossible to create the Device Context for the immage&apos;s bmp</source>
+        <translation>Impossibile creare il contesto di dispositivo per il bmp dell&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>The Tessolina Team  -  Tessolina ...!</source>
+        <translation>Il team di Tessolina  -  Tessolina ...!</translation>
+    </message>
+    <message>
+        <source>Rows       Columns</source>
+        <translation>Righe       Colonne</translation>
+    </message>
+    <message>
+        <source>1 - Pick an &amp;Image</source>
+        <translation>1 - Scegli &amp;immagine</translation>
+    </message>
+    <message>
+        <source>2 - Pick a &amp;Grid</source>
+        <translation>2 - Scegli &amp;griglia</translation>
+    </message>
+    <message>
+        <source>3 - Make &amp;Puzzle</source>
+        <translation>3 - Crea &amp;puzzle</translation>
+    </message>
+    <message>
+        <source>Gathe&amp;r Pieces</source>
+        <translation>&amp;Raccogli pezzi</translation>
+    </message>
+    <message>
+        <source>Clear Pu&amp;zzle</source>
+        <translation>A&amp;zzera puzzle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Save as is</source>
+        <translation>&amp;Salva così com&apos;è</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Enlarge the Grid Area       (+)</source>
+        <translation>Ingrandisci l&apos;area della griglia	(+)</translation>
+    </message>
+    <message>
+        <source>Reduce the Grid Area        (-)</source>
+        <translation>Riduci l&apos;area della griglia	(-)</translation>
+    </message>
+    <message>
+        <source>Reset equal Areas          (0)</source>
+        <translation>Ripristina aree uguali	(0)</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>2 - Pick a &amp;Grid...</source>
+        <translation>2 - Scegli &amp;griglia...</translation>
+    </message>
+    <message>
+        <source>Gathe&amp;r all Pieces</source>
+        <translation>&amp;Raccogli tutti i pezzi</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Disposizione</translation>
+    </message>
+    <message>
+        <source>Translate only</source>
+        <translation>Solo spostamento</translation>
+    </message>
+    <message>
+        <source>... and Rotate</source>
+        <translation>... e rotazione</translation>
+    </message>
+    <message>
+        <source>... and Upset</source>
+        <translation>... e capovolgimento</translation>
+    </message>
+    <message>
+        <source>... and Transparece</source>
+        <translation>... e trasparenza</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Full Guide</source>
+        <translation>Guida completa</translation>
+    </message>
+    <message>
+        <source>Quick Guide</source>
+        <translation>Guida rapida</translation>
+    </message>
+    <message>
+        <source>Drag: with Left Mouse Button</source>
+        <translation>Trascina: con il tasto sinistro del mouse</translation>
+    </message>
+    <message>
+        <source>Rotate: Ctrl + Left MouseClick</source>
+        <translation>Ruota: Ctrl + clic sinistro</translation>
+    </message>
+    <message>
+        <source>Upset:  Uppercase + Left MouseClick</source>
+        <translation>Capovolgi: Maiusc + clic sinistro</translation>
+    </message>
+    <message>
+        <source>Cut Free:  Right MouseClick</source>
+        <translation>Libera: clic destro</translation>
+    </message>
+    <message>
+        <source>In&amp;formation</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>2 - Try the &amp;Grid</source>
+        <translation>2 - Prova &amp;griglia</translation>
+    </message>
+    <message>
+        <source>2 - Try the &amp;Grid...</source>
+        <translation>2 - Prova &amp;griglia...</translation>
+    </message>
+</context>
+<context>
+    <name>FormA</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    A I U T O        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>File TessolinaHelp.txt non trovato</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Richiesta ignorata ...</translation>
+    </message>
+</context>
+<context>
+    <name>FormI</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programma  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Realizzato dal team di Tessolina</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Un puzzle di immagini per il desktop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Almeno 2 righe e 2 colonne</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>Al massimo %1 pezzi: scegli meno righe o colonne</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Rispondi qui</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Righe e colonne sono numeri interi</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>Quante righe?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>Quante colonne?</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Immage not accepted</source>
+        <translation>Immagine non accettata</translation>
+    </message>
+    <message>
+        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
+        <translation>Tutti i file (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
+    </message>
+    <message>
+        <source>Choose the file to open</source>
+        <translation>Scegli il file da aprire</translation>
+    </message>
+</context>
+<context>
+    <name>SaveGame</name>
+    <message>
+        <source>Save the Game</source>
+        <translation>Salva la partita</translation>
+    </message>
+    <message>
+        <source>The game could not be saved in %1
+%2</source>
+        <translation>Impossibile salvare la partita in %1
+%2</translation>
+    </message>
+    <message>
+        <source>A saved game cannot hold the name of its picture.</source>
+        <translation>Una partita salvata non può contenere il nome della sua immagine.</translation>
+    </message>
+    <message>
+        <source>Game saved in %1</source>
+        <translation>Partita salvata in %1</translation>
+    </message>
+</context>
+</TS>
