@@ -4,7 +4,8 @@
 set -euo pipefail
 
 tessolina_need_packages() {
-    local wanted=(cmake g++ make qt6-base-dev libgl-dev "$@")
+    # The image-format plugins read WebP, TIFF and more when the game runs.
+    local wanted=(cmake g++ make qt6-base-dev libgl-dev qt6-image-formats-plugins "$@")
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -55,10 +55,12 @@ void CmdPuzzle_Click(Table& t)
     // The previous cut's quarter-turned copy goes before the new one is made,
     // so a big photo is never held turned twice.
     c.ImaVert.setImage(QImage());
-    c.PictureClip2.setPicture(QImage());
+    c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
 
-    QImage upright = s.picture;
+    // The pixels as decoded: fewer than the file's for a big photo, which the
+    // bitmaps and the turned copy then hold too.
+    QImage upright = s.picture.pixels();
     if (upright.format() != QImage::Format_RGB32)
         upright = upright.convertToFormat(QImage::Format_RGB32);
     // Nothing in the game reads the bitmap files back, so for a big picture
@@ -85,7 +87,9 @@ void CmdPuzzle_Click(Table& t)
     }
     c.ImaOrigBMP.setImage(upright);
     c.ImaVert.setImage(turned);
-    c.PictureClip2.setPicture(turned);
+    // The turned copy stands for the file's picture turned: its cells are
+    // numbered and measured in the file's pixels, as the upright ones.
+    c.PictureClip2.setPicture(FilePicture(turned, s.picture.fileSize().transposed()));
     c.PictureClip2.setRows(columns);
     c.PictureClip2.setColumns(rows);
 
