@@ -308,17 +308,21 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale_data()
     QTest::addColumn<QSize>("size"); // upright
     QTest::addColumn<bool>("grey");
     QTest::addColumn<bool>("turnedByCamera");
+    QTest::addColumn<double>("ratio"); // device pixels per pixel
     QTest::addColumn<QSize>("pixels");
     // On the tests' screen of 1024 x 768 the grid at its widest zoom is 1004
     // pixels wide: 1/8 of these still holds that.
     QTest::newRow("panorama wider than 20,000 pixels")
-        << QSize(24000, 1504) << true << false << QSize(3000, 188);
+        << QSize(24000, 1504) << true << false << 1.0 << QSize(3000, 188);
     QTest::newRow("more than 80 megapixels")
-        << QSize(10240, 8192) << true << false << QSize(1280, 1024);
+        << QSize(10240, 8192) << true << false << 1.0 << QSize(1280, 1024);
+    // Twice the device pixels: 2008 x 1607 of them, which 1/8 does not hold.
+    QTest::newRow("more than 80 megapixels, high DPI")
+        << QSize(10240, 8192) << true << false << 2.0 << QSize(2560, 2048);
     // Stored 3008 x 4000 and turned upright; a quarter would hold 1000 of the
     // 1004 pixels: a half it is.
     QTest::newRow("phone photo turned by the camera")
-        << QSize(4000, 3008) << false << true << QSize(2000, 1504);
+        << QSize(4000, 3008) << false << true << 1.0 << QSize(2000, 1504);
 }
 
 void TestPlatform::hugeJpegLoadsAtAReducedScale()
@@ -326,10 +330,13 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     QFETCH(QSize, size);
     QFETCH(bool, grey);
     QFETCH(bool, turnedByCamera);
+    QFETCH(double, ratio);
     QFETCH(QSize, pixels);
     constexpr int kRows = 3, kColumns = 4;
 
     GameFixture g;
+    // The density the game draws its pieces at.
+    g.c().pBox.setDevicePixelRatio(ratio);
     QImage stored = colourBlocks(size, kRows, kColumns, grey);
     if (turnedByCamera) stored = stored.transformed(QTransform().rotate(-90));
     const QString path = g.dir.filePath(QStringLiteral("huge.jpg"));
@@ -399,9 +406,9 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     }
     g.type('0');
     QVERIFY(g.services.beeps > 0);
-    const QSize view = Geometry::largestPictureView(size, g.services.screen, 15, 1);
-    QVERIFY(Twips::toPixels(widest) <= view.width() + 1e-9);
-    QVERIFY(Twips::toPixels(highest) <= view.height() + 1e-9);
+    const QSize view = Geometry::largestPictureView(size, g.services.screen, 15, ratio);
+    QVERIFY(Twips::toPixels(widest) * ratio <= view.width() + 1e-9);
+    QVERIFY(Twips::toPixels(highest) * ratio <= view.height() + 1e-9);
     QVERIFY(view.width() <= pixels.width() && view.height() <= pixels.height());
 
     // Saved and resumed, the board comes back from the same file the same way.
