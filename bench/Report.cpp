@@ -87,47 +87,67 @@ void printTable(QTextStream& out, const RunInfo& info, const std::vector<Picture
                    .arg(peakText(r));
     }
 
-    const PictureResult* big = nullptr;
-    for (const PictureResult& r : results)
-        if (r.format == QLatin1String("JPEG") &&
-            (!big || r.width * qint64(r.height) > big->width * qint64(big->height)))
-            big = &r;
-    if (!big) return;
-    const double d = big->figures.front().series.median();
-    const Goal goals[] = {
-        {QStringLiteral("pick until painted"), QStringLiteral("pick"), true, 1.5, 0.8,
-         QStringLiteral("D")},
-        {QStringLiteral("cut 99 pieces until painted"), QStringLiteral("cut"), true, 2.5, 2.0,
-         QStringLiteral("D")},
-        {QStringLiteral("one drag move"), QStringLiteral("move"), false, 0.5, 0.2,
-         QStringLiteral("ms")},
+    // The goals, per picture: ratios to the D of the same file, milliseconds
+    // or MiB. A stretch of 0 means none.
+    struct PictureGoals {
+        QString picture;
+        std::vector<Goal> goals;
     };
-    out << "Goals for " << big->name << " (D = " << number(d, 0, 1) << " ms):\n";
+    const QString ms = QStringLiteral("ms"), mib = QStringLiteral("MiB"),
+                  dUnit = QStringLiteral("D");
+    const PictureGoals all[] = {
+        {QStringLiteral("photo-24mp.jpg"),
+         {{QStringLiteral("pick until painted"), QStringLiteral("pick"), true, 0.8, 0, dUnit},
+          {QStringLiteral("cut 99 pieces until painted"), QStringLiteral("cut"), true, 2.5, 2.0,
+           dUnit},
+          {QStringLiteral("one drag move"), QStringLiteral("move"), false, 0.5, 0.2, ms},
+          {QStringLiteral("peak memory"), QStringLiteral("peak"), false, 160, 0, mib}}},
+        {QStringLiteral("photo-100mp.jpg"),
+         {{QStringLiteral("pick until painted"), QStringLiteral("pick"), true, 0.8, 0, dUnit},
+          {QStringLiteral("cut 99 pieces until painted"), QStringLiteral("cut"), true, 0.6, 0,
+           dUnit},
+          {QStringLiteral("peak memory"), QStringLiteral("peak"), false, 250, 0, mib}}},
+    };
     auto verdict = [](double v, double goal, double stretch) {
-        if (v <= stretch) return QStringLiteral("met, stretch met");
+        if (stretch > 0 && v <= stretch) return QStringLiteral("met, stretch met");
         if (v <= goal) return QStringLiteral("met");
         return QStringLiteral("NOT met");
     };
-    for (const Goal& g : goals) {
-        const Figure* f = big->figure(g.key);
-        if (!f) continue;
-        const double v = g.ratio ? f->series.median() / d : f->series.median();
-        out << QStringLiteral("  %1 <= %2 %3 (stretch %4): %5 %3  %6\n")
-                   .arg(g.what, -30)
-                   .arg(g.goal)
-                   .arg(g.unit)
-                   .arg(g.stretch)
-                   .arg(number(v, 0, g.ratio ? 2 : 3))
-                   .arg(verdict(v, g.goal, g.stretch));
+    for (const PictureGoals& p : all) {
+        const PictureResult* r = nullptr;
+        for (const PictureResult& candidate : results)
+            if (candidate.name == p.picture) r = &candidate;
+        if (!r) continue;
+        const double d = r->figures.front().series.median();
+        out << "Goals for " << r->name << " (D = " << number(d, 0, 1) << " ms):\n";
+        for (const Goal& g : p.goals) {
+            const QString target =
+                QStringLiteral("%1 <= %2 %3%4")
+                    .arg(g.what, -30)
+                    .arg(g.goal)
+                    .arg(g.unit)
+                    .arg(g.stretch > 0 ? QStringLiteral(" (stretch %1)").arg(g.stretch)
+                                       : QString());
+            double v = -1;
+            if (g.key == QLatin1String("peak")) {
+                v = r->peakMiB;
+            } else if (const Figure* f = r->figure(g.key)) {
+                v = g.ratio ? f->series.median() / d : f->series.median();
+            }
+            if (v < 0) {
+                out << "  " << target << ": n/a\n";
+                continue;
+            }
+            out << QStringLiteral("  %1: %2 %3  %4\n")
+                       .arg(target)
+                       .arg(number(v, 0,
+                                   g.ratio         ? 2
+                                   : g.unit == mib ? 0
+                                                   : 3))
+                       .arg(g.unit)
+                       .arg(verdict(v, g.goal, g.stretch));
+        }
     }
-    if (big->peakMiB >= 0)
-        out << QStringLiteral("  %1 <= 320 MiB (stretch 220): %2 MiB  %3\n")
-                   .arg(QStringLiteral("peak memory"), -30)
-                   .arg(number(big->peakMiB, 0, 0))
-                   .arg(verdict(big->peakMiB, 320, 220));
-    else
-        out << QStringLiteral("  %1 <= 320 MiB (stretch 220): n/a\n")
-                   .arg(QStringLiteral("peak memory"), -30);
 }
 
 QByteArray toJson(const RunInfo& info, const std::vector<PictureResult>& results)

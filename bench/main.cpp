@@ -339,12 +339,13 @@ std::vector<Picture> makePictures(const QString& folder)
         const char* format;
         int width, height;
     };
-    // Phone photos at three sizes, a drawing as a GIF and a scan as a bitmap.
-    const Kind kinds[] = {{"photo-1mp.jpg", "JPEG", 1224, 816},
-                          {"photo-8mp.jpg", "JPEG", 3264, 2448},
-                          {"photo-24mp.jpg", "JPEG", 6000, 4000},
-                          {"drawing-2mp.gif", "GIF", 1600, 1200},
-                          {"scan-8mp.bmp", "BMP", 3264, 2448}};
+    // Phone photos at four sizes, a panorama, a drawing as a GIF and a scan
+    // as a bitmap.
+    const Kind kinds[] = {
+        {"photo-1mp.jpg", "JPEG", 1224, 816},        {"photo-8mp.jpg", "JPEG", 3264, 2448},
+        {"photo-24mp.jpg", "JPEG", 6000, 4000},      {"photo-100mp.jpg", "JPEG", 12000, 8400},
+        {"panorama-100mp.jpg", "JPEG", 40000, 2500}, {"drawing-2mp.gif", "GIF", 1600, 1200},
+        {"scan-8mp.bmp", "BMP", 3264, 2448}};
     std::vector<Picture> pictures;
     for (const Kind& kind : kinds) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(kind.name));
@@ -390,8 +391,8 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times the game's heavy paths on 1, 8 and 24 megapixel photos, a GIF and a "
-                       "BMP, against decoding the same file alone."));
+        QStringLiteral("Times the game's heavy paths on 1, 8, 24 and 100 megapixel photos, a "
+                       "panorama, a GIF and a BMP, against decoding the same file alone."));
     parser.addHelpOption();
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("Fewer runs."));

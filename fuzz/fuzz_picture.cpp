@@ -1,7 +1,9 @@
 // Pictures come from anywhere. Whatever the bytes of a file, the game's own
 // loader answers with a picture within the game's bounds or with a reason, and
 // an accepted picture goes through what the cut does with it: the upright
-// copy, the quarter-turned copy and the cells of both splitters.
+// copy, the quarter-turned copy and the cells of both splitters. JPEGs are
+// decoded at the scale the game would choose on a full HD screen.
+#include "board/Geometry.h"
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
@@ -66,9 +68,9 @@ void noteKind(const QByteArray& format, const QImage& picture)
     if (picture.width() > 1000 || picture.height() > 1000) gKinds[25] = 1;
 }
 
-void cutLikeTheGame(const QImage& picture)
+void cutLikeTheGame(const FilePicture& loaded)
 {
-    QImage upright = picture;
+    QImage upright = loaded.pixels();
     if (upright.format() != QImage::Format_RGB32)
         upright = upright.convertToFormat(QImage::Format_RGB32);
     require(!upright.isNull(), "an accepted picture converts for the cut");
@@ -80,21 +82,24 @@ void cutLikeTheGame(const QImage& picture)
 
     // The smallest grid, where cells of pictures narrower than it have no pixels.
     PictureClip clip1, clip2;
-    clip1.setPicture(upright);
+    clip1.setPicture(FilePicture(upright, loaded.fileSize()));
     clip1.setRows(2);
     clip1.setColumns(2);
-    clip2.setPicture(turned);
+    clip2.setPicture(FilePicture(turned, loaded.fileSize().transposed()));
     clip2.setRows(2);
     clip2.setColumns(2);
-    // A cell without pixels is no picture at all; the piece view then shows nothing.
-    auto cellIsRight = [](const QImage& cell, const QImage& whole) {
-        const int w = whole.width() / 2, h = whole.height() / 2;
-        if (w == 0 || h == 0) return cell.isNull();
-        return cell.width() == w && cell.height() == h;
+    // A cell without pixels is no picture at all; the piece view then shows
+    // nothing. Any other cell is at least a pixel of the pixels held.
+    auto cellIsRight = [](const PictureClip& clip, int i) {
+        const QImage cell = clip.cell(i);
+        if (clip.cellRect(i).isEmpty()) return cell.isNull();
+        const QRect r = clip.sourceRect(i);
+        return !cell.isNull() && cell.size() == r.size() && !r.isEmpty() &&
+               clip.picture().pixels().rect().contains(r);
     };
     for (int i = 0; i < 4; ++i) {
-        require(cellIsRight(clip1.cell(i), upright), "cells of the upright copy");
-        require(cellIsRight(clip2.cell(i), turned), "cells of the turned copy");
+        require(cellIsRight(clip1, i), "cells of the upright copy");
+        require(cellIsRight(clip2, i), "cells of the turned copy");
     }
 }
 
@@ -121,24 +126,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be written");
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    const PictureFile::Loaded loaded = PictureFile::load(gInputPath);
+    const PictureFile::Loaded loaded = PictureFile::load(gInputPath, [](QSize filePixels) {
+        return Geometry::pictureDecodeScale(filePixels, QSizeF(28800, 16200), 15, 1);
+    });
     {
         QImageReader probe(gInputPath);
         probe.setDecideFormatFromContent(true);
-        noteKind(probe.format(), loaded.picture);
+        noteKind(probe.format(), loaded.picture.pixels());
     }
     if (!loaded.ok()) {
         require(loaded.picture.isNull(), "a refused file gives no half-made picture");
         return 0;
     }
-    const QImage& picture = loaded.picture;
+    const QImage& picture = loaded.picture.pixels();
     require(!picture.isNull(), "an accepted file gives a picture");
-    require(picture.width() <= PictureFile::kMaxSide && picture.height() <= PictureFile::kMaxSide,
-            "sides within the bound");
-    require(qint64(picture.width()) * picture.height() <= PictureFile::kMaxPixels,
+    require(qint64(picture.width()) * picture.height() * PictureFile::kBytesPerPixel <=
+                PictureFile::kMaxPictureBytes,
             "pixels within the bound");
+    require(picture.width() <= loaded.picture.fileSize().width() &&
+                picture.height() <= loaded.picture.fileSize().height(),
+            "never more pixels than the file's picture");
     // The cut's work grows with the picture's size alone, not with what the
     // file held; past a few megapixels it would only slow the search down.
-    if (qint64(picture.width()) * picture.height() <= kMaxCutPixels) cutLikeTheGame(picture);
+    if (qint64(picture.width()) * picture.height() <= kMaxCutPixels) cutLikeTheGame(loaded.picture);
     return 0;
 }

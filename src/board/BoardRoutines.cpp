@@ -176,7 +176,7 @@ void TakeUpChosenFile(Table& t)
     // copy of an earlier cut serves nothing more: let it go before a big photo
     // is decoded next to it.
     c.ImaVert.setImage(QImage());
-    c.PictureClip2.setPicture(QImage());
+    c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
 
     if (s.pictureExtension == QLatin1String("tsl")) {
@@ -186,7 +186,7 @@ void TakeUpChosenFile(Table& t)
     }
 
     // Load first: a file that is not a picture leaves the reference view as it was.
-    const PictureFile::Loaded loaded = PictureFile::load(s.picturePath);
+    const PictureFile::Loaded loaded = LoadPicture(t, s.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) {
         t.services.messageBox(c.window, notAccepted(), 0);
         return;
@@ -194,6 +194,8 @@ void TakeUpChosenFile(Table& t)
     s.picture = loaded.picture;
     s.boardPicturePath = s.picturePath;
     c.ImaOrig->setStretch(false);
+    // The view takes the size of the picture's file, however few pixels a
+    // big photo was decoded to.
     c.ImaOrig->setPicture(s.picture);
     s.pictureNaturalWidth = c.ImaOrig->width();
     s.pictureNaturalHeight = c.ImaOrig->height();
@@ -207,6 +209,15 @@ void TakeUpChosenFile(Table& t)
     c.Righe->setEnabled(true);
     c.Colonne->setEnabled(true);
     enableCommand(c.CmdAzze, c.mAzze, true);
+}
+
+PictureFile::Loaded LoadPicture(Table& t, const QString& path)
+{
+    const QSizeF screen = t.services.screenSizeTwips();
+    const double ratio = t.c.pBox.devicePixelRatio();
+    return PictureFile::load(path, [screen, ratio](QSize filePixels) {
+        return Geometry::pictureDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
+    });
 }
 
 void CmdGriglia_Click(Table& t)
@@ -346,7 +357,8 @@ void ReduceGridArea(Table& t)
     GameState& s = t.s;
     ImageView* ref = t.c.ImaOrig;
     const QSizeF screen = t.services.screenSizeTwips();
-    if (ref->width() >= screen.width() - 300 || ref->height() >= screen.height() - 1200) {
+    if (ref->width() >= screen.width() - Geometry::kZoomScreenMarginX ||
+        ref->height() >= screen.height() - Geometry::kZoomScreenMarginY) {
         t.services.beep();
         return;
     }
@@ -402,10 +414,10 @@ void CmdAzze_Click(Table& t)
     FitReferencePicture(t);
     // Nothing shows the picture any more: a big photo's pixels and its turned
     // copy are let go rather than held until the next pick.
-    s.picture = QImage();
+    s.picture = FilePicture();
     s.boardPicturePath.clear();
-    c.PictureClip1.setPicture(QImage());
-    c.PictureClip2.setPicture(QImage());
+    c.PictureClip1.setPicture(FilePicture());
+    c.PictureClip2.setPicture(FilePicture());
     c.ImaVert.setImage(QImage());
     c.ImaOrigBMP.setImage(QImage());
     // The fit brings the zoom back to 0, so the panel that belongs to level 0

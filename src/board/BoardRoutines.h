@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureFile.h"
+
 class QString;
 
 struct Table;
@@ -17,6 +19,10 @@ void TakeUpChosenFile(Table& t);
 // A file dropped on the window, taken up as if chosen in the dialog, while
 // "1 - Pick an Image" is enabled; false when it was not taken.
 bool DropFile(Table& t, const QString& path);
+
+// Loads a picture file for the board: a JPEG at the reduced scale that still
+// holds as many pixels as this screen can show of it.
+PictureFile::Loaded LoadPicture(Table& t, const QString& path);
 
 void CmdGriglia_Click(Table& t);
 void mGrig_Click(Table& t);

@@ -1,6 +1,8 @@
 #include "board/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Geometry {
 
@@ -65,6 +67,43 @@ QPointF slotPosition(int slot, QPointF origin, QSizeF cell, int columns)
     if (columns <= 0) return origin;
     return {origin.x() + (slot % columns) * cell.width(),
             origin.y() + (slot / columns) * cell.height()};
+}
+
+QSize largestPictureView(QSize file, QSizeF screen, double twipsPerPixel, double ratio)
+{
+    if (file.isEmpty() || twipsPerPixel <= 0 || ratio <= 0) return QSize(0, 0);
+    const Fit fit =
+        fitReference(QSizeF(file.width() * twipsPerPixel, file.height() * twipsPerPixel),
+                     referenceMaxima(screen));
+    // Each step of EnlargeGridArea gives the grid a tenth of the fitted size,
+    // until the reference picture is narrower than a step: ten steps at most.
+    double width = 2 * fit.width, height = 2 * fit.height;
+    // ReduceGridArea grows the reference picture by the same steps until it
+    // comes near the screen's edges; counted as it does, step by step.
+    double viewWidth = fit.width, viewHeight = fit.height;
+    for (int step = 0; step < std::numeric_limits<qint16>::max() && fit.zoomStepX > 0 &&
+                       fit.zoomStepY > 0 && viewWidth < screen.width() - kZoomScreenMarginX &&
+                       viewHeight < screen.height() - kZoomScreenMarginY;
+         ++step) {
+        viewWidth += fit.zoomStepX;
+        viewHeight += fit.zoomStepY;
+    }
+    width = std::max(width, viewWidth);
+    height = std::max(height, viewHeight);
+    // Up to whole device pixels; a rounding error of the twips is no pixel more.
+    auto devicePixels = [&](double twips) {
+        return std::max(1, static_cast<int>(std::ceil(twips / twipsPerPixel * ratio - 1e-6)));
+    };
+    return QSize(devicePixels(width), devicePixels(height));
+}
+
+int pictureDecodeScale(QSize file, QSizeF screen, double twipsPerPixel, double ratio)
+{
+    const QSize need =
+        largestPictureView(file, screen, twipsPerPixel, ratio).expandedTo(QSize(1, 1));
+    for (int d : {8, 4, 2})
+        if (file.width() / d >= need.width() && file.height() / d >= need.height()) return d;
+    return 1;
 }
 
 } // namespace Geometry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 
 // The rules that lay out the main window, as functions of plain numbers. All
@@ -15,6 +16,10 @@ constexpr double kPanelRowOffset = 240;   // first row of the panel below RC1
 constexpr double kPanelSecondRowOffset = 720;
 constexpr double kBadgeBottomMargin = 900;
 constexpr int kZoomDivisions = 10;
+// ReduceGridArea refuses once the reference picture is this close to the
+// screen's width or height.
+constexpr double kZoomScreenMarginX = 300;
+constexpr double kZoomScreenMarginY = 1200;
 
 struct Maxima {
     int width;
@@ -51,6 +56,21 @@ QSizeF cellSize(QSizeF referenceView, int zoomLevel, double zoomStepX, double zo
 
 // Top left corner of slot s, counted row by row from the top left cell.
 QPointF slotPosition(int slot, QPointF gridOrigin, QSizeF cell, int columns);
+
+// The largest the game can show the whole of a picture whose file measures
+// `filePixels` (upright), in device pixels: the grid area at its widest zoom,
+// twice the fitted reference size, or the reference picture at its largest,
+// whichever is larger. The fit and the zoom take the screen's size in twips;
+// twips per pixel and the device pixel ratio turn twips into device pixels.
+QSize largestPictureView(QSize filePixels, QSizeF screenTwips, double twipsPerPixel,
+                         double devicePixelRatio);
+
+// The reduced scale 1/d (d = 1, 2, 4 or 8) at which to decode a JPEG of
+// `filePixels`: the smallest that still holds, on each axis, as many pixels
+// as the largest view of the picture. A decoder at 1/d holds whole blocks of
+// d x d pixels, (W / d) x (H / d) taken down to whole numbers.
+int pictureDecodeScale(QSize filePixels, QSizeF screenTwips, double twipsPerPixel,
+                       double devicePixelRatio);
 
 // Round to the nearest whole number, a half to the even neighbour.
 double roundHalfEven(double value);

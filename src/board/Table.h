@@ -87,7 +87,9 @@ struct GameState {
     // The picture.
     QString picturePath, pictureBaseName, pictureExtension, lastDirectory;
     bool resumingGame = false;
-    QImage picture; // as loaded, natural size: the source of the cut
+    // As loaded: the source of the cut. Its file's size is the natural size;
+    // a big photo holds fewer pixels than that.
+    FilePicture picture;
     // The file the picture on the board came from. picturePath names the last
     // file chosen, which a cancelled or refused pick leaves pointing elsewhere
     // while this picture stays in play.

@@ -42,7 +42,7 @@ void abandonCut(Table& t, BusyPointer& busy, CutFailure failure, int dealt)
     for (int i = 0; i < dealt; ++i)
         c.ImA->remove(i);
     c.ImaVert.setImage(QImage());
-    c.PictureClip2.setPicture(QImage());
+    c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
     busy.release();
     const QString message =
@@ -83,12 +83,14 @@ void CmdPuzzle_Click(Table& t)
     // The previous cut's quarter-turned copy goes before the new one is made,
     // so a big photo is never held turned twice.
     c.ImaVert.setImage(QImage());
-    c.PictureClip2.setPicture(QImage());
+    c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
 
-    // The copies the cut works on can be too big for the memory there is;
-    // then nothing of the cut stays (see abandonCut).
-    QImage upright = PixelMemory::converted(s.picture, QImage::Format_RGB32);
+    // The pixels as decoded: fewer than the file's for a big photo, which the
+    // bitmaps and the turned copy then hold too. The copies the cut works on
+    // can be too big for the memory there is; then nothing of the cut stays
+    // (see abandonCut).
+    QImage upright = PixelMemory::converted(s.picture.pixels(), QImage::Format_RGB32);
     // Nothing in the game reads the bitmap files back, so for a big picture
     // the second core writes them while the pieces are dealt and drawn. A
     // small one is written at once: it costs nothing.
@@ -114,7 +116,9 @@ void CmdPuzzle_Click(Table& t)
     }
     c.ImaOrigBMP.setImage(upright);
     c.ImaVert.setImage(turned);
-    c.PictureClip2.setPicture(turned);
+    // The turned copy stands for the file's picture turned: its cells are
+    // numbered and measured in the file's pixels, as the upright ones.
+    c.PictureClip2.setPicture(FilePicture(turned, s.picture.fileSize().transposed()));
     c.PictureClip2.setRows(columns);
     c.PictureClip2.setColumns(rows);
 

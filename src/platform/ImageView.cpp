@@ -35,6 +35,11 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent)
 
 void ImageView::setPicture(const QImage& picture)
 {
+    setPicture(FilePicture(picture));
+}
+
+void ImageView::setPicture(const FilePicture& picture)
+{
     picture_ = picture;
     scaled_ = QPixmap();
     if (!stretch_) fitNaturalSize();
@@ -51,8 +56,8 @@ void ImageView::setStretch(bool stretch)
 
 void ImageView::fitNaturalSize()
 {
-    width_ = Twips::fromPixels(picture_.width());
-    height_ = Twips::fromPixels(picture_.height());
+    width_ = Twips::fromPixels(picture_.fileSize().width());
+    height_ = Twips::fromPixels(picture_.fileSize().height());
     applyGeometry();
 }
 
@@ -129,8 +134,16 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull() || QWidget::width() <= 0 || QWidget::height() <= 0) return;
     QPainter painter(this);
+    const QImage& pixels = picture_.pixels();
     if (!stretch_) {
-        painter.drawImage(0, 0, picture_);
+        if (!picture_.isReduced()) {
+            painter.drawImage(0, 0, pixels);
+            return;
+        }
+        // Fewer pixels than the natural size: spread over it, and only the
+        // part of the view that shows is drawn.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.fileSize())), pixels);
         return;
     }
     // Scale once per size change at the screen's own pixel density; painting
@@ -140,7 +153,7 @@ void ImageView::paintEvent(QPaintEvent*)
                        qMax(1, qRound(QWidget::height() * dpr)));
     if (scaled_.isNull() || scaled_.size() != device) {
         scaled_ = QPixmap::fromImage(
-            picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         scaled_.setDevicePixelRatio(dpr);
     }
     painter.drawPixmap(0, 0, scaled_);

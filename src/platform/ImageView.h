@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FilePicture.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -15,15 +17,17 @@ int shift(Qt::KeyboardModifiers modifiers);
 enum class PointerShape { Default, SizeAll, NoDrop };
 
 // A picture on the main window, placed and sized in exact twips. With stretching
-// off it takes its picture's natural size; with stretching on the picture is
-// scaled into whatever size it is given.
+// off it takes its picture's natural size, the size of the picture's file; with
+// stretching on the picture is scaled into whatever size it is given.
 class ImageView : public QWidget {
     Q_OBJECT
   public:
     explicit ImageView(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setPicture(const FilePicture& picture);
+    // The pixels shown.
+    const QImage& picture() const { return picture_.pixels(); }
 
     void setStretch(bool stretch);
     bool stretch() const { return stretch_; }
@@ -65,7 +69,7 @@ class ImageView : public QWidget {
     void fitNaturalSize();
     QPointF relativeTwips(const QMouseEvent* event) const;
 
-    QImage picture_;
+    FilePicture picture_;
     QPixmap scaled_;
     bool stretch_ = false;
     bool visible_ = true;

@@ -1,21 +1,132 @@
 #include "platform/PictureFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
 namespace PictureFile {
 
-Loaded load(const QString& path)
+namespace {
+
+qint64 pictureBytes(QSize size)
+{
+    return qint64(size.width()) * size.height() * kBytesPerPixel;
+}
+
+// What a decoder at 1/scale holds of whole blocks of scale x scale pixels.
+QSize reduced(QSize size, int scale)
+{
+    return QSize(size.width() / scale, size.height() / scale);
+}
+
+bool isStartOfFrame(int marker)
+{
+    // 0xC4, 0xC8 and 0xCC share the range but are tables, not frames.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The divisor the rule chose, taken to a scale the decoder has.
+int decoderScale(int wanted)
+{
+    int scale = 1;
+    for (int d : kJpegScales)
+        if (d <= wanted) scale = d;
+    return scale;
+}
+
+} // namespace
+
+qint64 jpegCoefficientBytes(QIODevice& in)
+{
+    auto byte = [&in](int& value) {
+        char c;
+        if (!in.getChar(&c)) return false;
+        value = uchar(c);
+        return true;
+    };
+    auto word = [&byte](int& value) {
+        int high, low;
+        if (!byte(high) || !byte(low)) return false;
+        value = high << 8 | low;
+        return true;
+    };
+    int first, second;
+    if (!byte(first) || !byte(second) || first != 0xFF || second != 0xD8) return -1;
+
+    struct Component {
+        int h, v;
+    };
+    std::vector<Component> components;
+    int width = 0, height = 0;
+    bool progressive = false;
+    for (;;) {
+        // As the decoder does, bytes between segments are passed over.
+        int marker = 0;
+        do {
+            if (!byte(marker)) return -1;
+        } while (marker != 0xFF);
+        do {
+            if (!byte(marker)) return -1;
+        } while (marker == 0xFF);
+        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0 || marker == 0xD9) return -1;
+        int length;
+        if (!word(length) || length < 2) return -1;
+        const qint64 next = in.pos() + length - 2;
+        if (isStartOfFrame(marker)) {
+            int precision, count;
+            if (!byte(precision) || !word(height) || !word(width) || !byte(count) || count < 1)
+                return -1;
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            components.clear();
+            for (int i = 0; i < count; ++i) {
+                int id, sampling, table;
+                if (!byte(id) || !byte(sampling) || !byte(table)) return -1;
+                const Component c{sampling >> 4, sampling & 15};
+                if (c.h < 1 || c.v < 1) return -1;
+                components.push_back(c);
+            }
+        } else if (marker == 0xDA) {
+            int inScan;
+            if (components.empty() || !byte(inScan)) return -1;
+            // One scan with every colour streams; anything else is buffered whole.
+            if (!progressive && inScan >= int(components.size())) return 0;
+            int maxH = 1, maxV = 1;
+            for (const Component& c : components) {
+                maxH = std::max(maxH, c.h);
+                maxV = std::max(maxV, c.v);
+            }
+            qint64 bytes = 0;
+            for (const Component& c : components) {
+                // Blocks of 8 x 8 samples, two bytes each, rows and columns
+                // rounded up to the component's sampling.
+                qint64 across = (qint64(width) * c.h + 8 * maxH - 1) / (8 * maxH);
+                qint64 down = (qint64(height) * c.v + 8 * maxV - 1) / (8 * maxV);
+                across = (across + c.h - 1) / c.h * c.h;
+                down = (down + c.v - 1) / c.v * c.v;
+                bytes += across * down * 64 * 2;
+            }
+            return bytes;
+        }
+        if (!in.seek(next)) return -1;
+    }
+}
+
+Loaded load(const QString& path, const ScaleRule& scaleFor)
 {
     Loaded result;
     if (path.isEmpty()) return result;
@@ -24,20 +135,52 @@ Loaded load(const QString& path)
         result.error = QStringLiteral("File not found: %1").arg(path);
         return result;
     }
-    // Room for the largest accepted picture at 32 bits per pixel.
-    QImageReader::setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 16);
+    auto refuseForSize = [&result](QSize size) {
+        result.error = QStringLiteral("Picture too large: %1 x %2 pixels")
+                           .arg(size.width())
+                           .arg(size.height());
+        result.tooLarge = true;
+        return result;
+    };
+    // Qt's decoders refuse to make room for more than the bound.
+    QImageReader::setAllocationLimit(int(kMaxPictureBytes >> 20));
     QImageReader reader(path);
     // Trust the contents, not the extension: a file named .jpg may hold a GIF.
     reader.setDecideFormatFromContent(true);
     // Photos come upright as the camera meant them.
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide ||
-                           qint64(size.width()) * size.height() > kMaxPixels)) {
-        result.error = QStringLiteral("Picture too large: %1 x %2 pixels")
-                           .arg(size.width())
-                           .arg(size.height());
-        return result;
+    // The size as stored, before the camera's turn.
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = turned ? stored.transposed() : stored;
+    int scale = 1;
+    if (stored.isValid() && !stored.isEmpty()) {
+        if (reader.format() == QByteArrayLiteral("jpeg")) {
+            scale = decoderScale(scaleFor ? scaleFor(upright) : 1);
+            // Never so small that nothing is left of a side...
+            while (scale > 1 && reduced(stored, scale).isEmpty())
+                scale /= 2;
+            // ... and never so large that the pixels would not fit.
+            while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
+                   pictureBytes(reduced(stored, scale)) > kMaxPictureBytes)
+                scale *= 2;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) &&
+                jpegCoefficientBytes(file) > kMaxJpegCoefficientBytes)
+                return refuseForSize(upright);
+        }
+        if (pictureBytes(reduced(stored, scale)) > kMaxPictureBytes) return refuseForSize(upright);
+        if (scale > 1) {
+            // The decoder's own reduced scale, with nothing resampled after it:
+            // asked for a size it does not make itself, Qt scales the picture
+            // once more. Whole blocks of `scale` pixels give exactly its size;
+            // what is left over at the right and bottom edges (less than one
+            // pixel of the result) is left out.
+            const QRect whole(0, 0, stored.width() / scale * scale,
+                              stored.height() / scale * scale);
+            reader.setClipRect(whole);
+            reader.setScaledSize(reduced(whole.size(), scale));
+        }
     }
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
@@ -46,12 +189,16 @@ Loaded load(const QString& path)
         return result;
     }
     // Formats that tell no size before decoding are held to the same bound.
-    if (picture.width() > kMaxSide || picture.height() > kMaxSide ||
-        qint64(picture.width()) * picture.height() > kMaxPixels) {
-        result.error = QStringLiteral("Picture too large");
-        return result;
+    if (pictureBytes(picture.size()) > kMaxPictureBytes) return refuseForSize(picture.size());
+    if (scale > 1) {
+        if (picture.width() > upright.width() || picture.height() > upright.height()) {
+            result.error = QStringLiteral("Not a picture: %1").arg(path);
+            return result;
+        }
+        result.picture = FilePicture(picture, upright);
+    } else {
+        result.picture = FilePicture(picture);
     }
-    result.picture = picture;
     return result;
 }
 

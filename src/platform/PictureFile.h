@@ -1,25 +1,52 @@
 #pragma once
 
+#include "platform/FilePicture.h"
+
 #include <QImage>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 // Reading and writing picture files. Every file may be malformed: loading
 // answers with a picture or with a reason, never a half-made picture.
 namespace PictureFile {
 
-// The largest picture the game takes: big enough for any phone or camera photo,
-// small enough that its pixels fit comfortably in memory.
-constexpr int kMaxSide = 20000;
-constexpr qint64 kMaxPixels = 80'000'000;
+// The decoded picture of any file is held to 320 MiB, counted at 4 bytes a
+// pixel: 80 Mi pixels (10,240 x 8,192), which keeps every picture the game
+// has ever taken, and more than 1/8 of the largest JPEG there can be (65,535
+// pixels a side). Formats that state their size in a header are refused from
+// it; the others once decoded, and the decoders themselves are held to it.
+constexpr qint64 kBytesPerPixel = 4;
+constexpr qint64 kMaxPictureBytes = qint64(320) << 20;
+// A progressive JPEG, or one with a scan per colour, is decoded by way of
+// every coefficient of the whole file, two bytes a sample at whatever scale:
+// enough for a progressive 200-megapixel photo.
+constexpr qint64 kMaxJpegCoefficientBytes = qint64(768) << 20;
+
+// The scales at which a JPEG can be decoded, as the divisor d of 1/d.
+constexpr int kJpegScales[] = {1, 2, 4, 8};
+
+// Chooses the scale 1/d at which a JPEG whose picture measures `filePixels`
+// (upright) is decoded.
+using ScaleRule = std::function<int(QSize filePixels)>;
 
 struct Loaded {
-    QImage picture;
-    QString error; // empty when the picture loaded
+    FilePicture picture;
+    QString error;         // empty when the picture loaded
+    bool tooLarge = false; // refused for its size
     bool ok() const { return error.isEmpty(); }
 };
 
-// Loads a picture file; an empty path gives an empty picture and no error.
-Loaded load(const QString& path);
+// Loads a picture file; an empty path gives an empty picture and no error. A
+// JPEG is decoded at the scale `scaleFor` chooses (the whole file without
+// one), reduced further when its pixels would not fit the bound; every other
+// format is decoded whole.
+Loaded load(const QString& path, const ScaleRule& scaleFor = {});
+
+// Bytes of coefficients the JPEG decoder buffers for a file read from `jpeg`:
+// 0 when it decodes scan by scan, -1 when the headers do not tell.
+qint64 jpegCoefficientBytes(QIODevice& jpeg);
 
 // Writes the picture as a BMP file, replacing the file only once it is complete.
 // 32-bit pictures are written as 24-bit bitmaps.

@@ -95,7 +95,7 @@ bool ResumeSavedGame(Table& t)
     const SaveFile::Parsed parsed = SaveFile::parse(bytes, kMaxPieces);
     if (!parsed.ok()) return false;
     const SaveFile::Game& game = parsed.game;
-    const PictureFile::Loaded loaded = PictureFile::load(game.picturePath);
+    const PictureFile::Loaded loaded = Board::LoadPicture(t, game.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) return false;
 
     // Everything is sound: only now does the board change.

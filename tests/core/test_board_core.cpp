@@ -33,6 +33,8 @@ class BoardCoreTest : public QObject {
     void gridEdgesThroughZoomLevels();
     void slotPositions_data();
     void slotPositions();
+    void decodeScaleHoldsTheLargestView_data();
+    void decodeScaleHoldsTheLargestView();
 
     void boxKeyFilter_data();
     void boxKeyFilter();
@@ -272,6 +274,89 @@ void BoardCoreTest::slotPositions()
     QFETCH(int, slot);
     QFETCH(QPointF, topLeft);
     QCOMPARE(Geometry::slotPosition(slot, QPointF(100, 200), QSizeF(2000, 1500), columns), topLeft);
+}
+
+void BoardCoreTest::decodeScaleHoldsTheLargestView_data()
+{
+    // The largest view of a whole picture is the grid area at its widest zoom,
+    // twice the fitted reference size, unless the reference picture itself can
+    // grow larger. A JPEG is decoded at the smallest of 1/1, 1/2, 1/4, 1/8 that
+    // still holds (W / d) x (H / d) >= that view, in device pixels.
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSizeF>("screen"); // twips
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<double>("ratio"); // device pixels per pixel
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("scale");
+
+    const QSizeF fullHd(28800, 16200); // 1920 x 1080 at 15 twips per pixel
+    const QSizeF small(15360, 11520);  // 1024 x 768
+    // Fitted 14250 x 9500 twips (950 x 633.3 px): the grid reaches 1900 x 1266.7.
+    QTest::newRow("24 MP photo, full HD")
+        << QSize(6000, 4000) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2;
+    QTest::newRow("24 MP photo, full HD at 125 %")
+        << QSize(6000, 4000) << fullHd << 15.0 << 1.25 << QSize(2375, 1584) << 2;
+    // A 4K screen at 200 %: the same layout in twice the device pixels.
+    QTest::newRow("24 MP photo, 4K at 200 %")
+        << QSize(6000, 4000) << fullHd << 15.0 << 2.0 << QSize(3800, 2534) << 1;
+    // 144 DPI without scaling: 2560 x 1440 px at 10 twips per pixel.
+    QTest::newRow("24 MP photo, 144 DPI")
+        << QSize(6000, 4000) << QSizeF(25600, 14400) << 10.0 << 1.0 << QSize(2530, 1687) << 2;
+    QTest::newRow("odd sides, 6001 x 4001")
+        << QSize(6001, 4001) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2;
+    // Fitted 14250 x 9975 twips.
+    QTest::newRow("100 MP photo, full HD")
+        << QSize(12000, 8400) << fullHd << 15.0 << 1.0 << QSize(1900, 1330) << 4;
+    QTest::newRow("100 MP photo, 4K at 200 %")
+        << QSize(12000, 8400) << fullHd << 15.0 << 2.0 << QSize(3800, 2660) << 2;
+    // Fitted 14250 x 10687.5 twips.
+    QTest::newRow("200 MP photo, full HD")
+        << QSize(16320, 12240) << fullHd << 15.0 << 1.0 << QSize(1900, 1425) << 8;
+    QTest::newRow("200 MP photo, 4K at 200 %")
+        << QSize(16320, 12240) << fullHd << 15.0 << 2.0 << QSize(3800, 2850) << 4;
+    // Fitted 14250 x 890.6 twips, the width a hair short of 14250 in floating
+    // point: ten steps of the reference picture leave it a hair short of the
+    // screen's width less 300 twips, so ReduceGridArea takes an eleventh, to
+    // 2.1 times the fit.
+    QTest::newRow("40000 x 2500 panorama, full HD")
+        << QSize(40000, 2500) << fullHd << 15.0 << 1.0 << QSize(1995, 125) << 8;
+    QTest::newRow("40000 x 2500 panorama, 4K at 200 %")
+        << QSize(40000, 2500) << fullHd << 15.0 << 2.0 << QSize(3990, 250) << 8;
+    // Taller than wide: the height decides the fit, 3450 x 13800 twips.
+    QTest::newRow("3000 x 12000 portrait")
+        << QSize(3000, 12000) << fullHd << 15.0 << 1.0 << QSize(460, 1840) << 4;
+    // Fitted 14250 x 9500.625 twips: the grid is 1266.75 px high, one pixel
+    // more than 5067 / 4 holds; 5068 / 4 holds it.
+    QTest::newRow("a quarter one pixel short")
+        << QSize(7600, 5067) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2;
+    QTest::newRow("a quarter just holds it")
+        << QSize(7600, 5068) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 4;
+    // 800 x 600: fitted 7530 x 5647.5 twips, the grid twice that.
+    QTest::newRow("800 x 600 on 1024 x 768")
+        << QSize(800, 600) << small << 15.0 << 1.0 << QSize(1004, 753) << 1;
+    // Small enough to be shown at its natural size, 3000 x 1500 twips: the
+    // reference picture grows by 300 x 150 twips a step until it comes within
+    // 300 twips of the screen's width, 41 steps, larger than twice the fit.
+    QTest::newRow("200 x 100 on 1024 x 768")
+        << QSize(200, 100) << small << 15.0 << 1.0 << QSize(1020, 510) << 1;
+}
+
+void BoardCoreTest::decodeScaleHoldsTheLargestView()
+{
+    QFETCH(QSize, file);
+    QFETCH(QSizeF, screen);
+    QFETCH(double, twipsPerPixel);
+    QFETCH(double, ratio);
+    QFETCH(QSize, view);
+    QFETCH(int, scale);
+    QCOMPARE(Geometry::largestPictureView(file, screen, twipsPerPixel, ratio), view);
+    QCOMPARE(Geometry::pictureDecodeScale(file, screen, twipsPerPixel, ratio), scale);
+    // What the scale holds covers the view, and the next smaller one would not.
+    QVERIFY(scale == 1 ||
+            (file.width() / scale >= view.width() && file.height() / scale >= view.height()));
+    if (scale < 8)
+        QVERIFY(file.width() / (2 * scale) < view.width() ||
+                file.height() / (2 * scale) < view.height());
 }
 
 void BoardCoreTest::boxKeyFilter_data()

@@ -1,10 +1,14 @@
-// Files dropped on the main window from the file manager.
+// Files dropped on the main window from the file manager, and pictures of
+// the image-format plugins' kinds, dropped or typed into the dialog.
 #include "GameFixture.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +22,8 @@ class TestDesktop : public QObject {
     void dropIsRefusedDuringAGame();
     void droppedBadFileGivesTheDialogsMessage();
     void droppedSavedGameResumes();
+    void webpAndTiffArePickedOrDropped_data();
+    void webpAndTiffArePickedOrDropped();
 };
 
 namespace {
@@ -47,6 +53,8 @@ void TestDesktop::dropTakesUpAPicture_data()
     QTest::newRow("bmp") << "drop.bmp";
     QTest::newRow("png, which the dialog's filter does not list") << "drop.png";
     QTest::newRow("jpeg in capitals") << "DROP.JPG";
+    QTest::newRow("webp") << "drop.webp";
+    QTest::newRow("tiff") << "drop.tiff";
 }
 
 void TestDesktop::dropTakesUpAPicture()
@@ -102,6 +110,62 @@ void TestDesktop::droppedSavedGameResumes()
     QCOMPARE(g.s().gamePhase, 3);
     QVERIFY(g.s().piecePlaced[0]);
     QCOMPARE(g.piece(0)->left(), g.home(0).x());
+}
+
+void TestDesktop::webpAndTiffArePickedOrDropped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("WebP typed in the dialog") << "photo.webp" << QByteArray("webp") << false;
+    QTest::newRow("WebP dropped") << "photo.webp" << QByteArray("webp") << true;
+    QTest::newRow("TIFF typed in the dialog") << "scan.tif" << QByteArray("tiff") << false;
+    QTest::newRow("TIFF dropped") << "scan.tiff" << QByteArray("tiff") << true;
+    // The contents decide, not the name.
+    QTest::newRow("WebP named .jpg") << "photo.jpg" << QByteArray("webp") << false;
+}
+
+void TestDesktop::webpAndTiffArePickedOrDropped()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, dropped);
+    // The README's commands install Qt's image-format plugins.
+    QVERIFY2(QImageReader::supportedImageFormats().contains(format),
+             "no reader for it: install qt6-image-formats-plugins");
+    GameFixture g;
+    const QString path = g.dir.filePath(name);
+    {
+        QImageWriter writer(path, format);
+        writer.setQuality(100);
+        QVERIFY2(writer.write(TestPictures::blocks(2, 3, 30, 20)),
+                 qPrintable(writer.errorString()));
+    }
+    if (dropped)
+        QVERIFY(dropOn(g, {path}));
+    else
+        g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().picture.fileSize(), QSize(90, 40));
+    QCOMPARE(g.s().pictureNaturalWidth, 90 * 15.0);
+
+    g.c().Righe->setText(QStringLiteral("2"));
+    g.c().Colonne->setText(QStringLiteral("3"));
+    g.click(g.c().CmdGriglia);
+    for (int i = 0; i < 6; ++i) {
+        const QColor seen = g.c().PictureClip1.cell(i).pixelColor(15, 10);
+        const QColor expected = TestPictures::cellColour(i);
+        QVERIFY2(qAbs(seen.red() - expected.red()) < 12 &&
+                     qAbs(seen.green() - expected.green()) < 12 &&
+                     qAbs(seen.blue() - expected.blue()) < 12,
+                 qPrintable(QStringLiteral("cell %1: %2 where %3 belongs")
+                                .arg(i)
+                                .arg(seen.name(), expected.name())));
+    }
+    g.click(g.c().CmdPuzzle);
+    QCOMPARE(g.s().gamePhase, 3);
+    QVERIFY(g.services.messages.empty());
 }
 
 QTEST_MAIN(TestDesktop)

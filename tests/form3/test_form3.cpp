@@ -283,7 +283,7 @@ void TestForm3::pickPictureFitsAndEnablesGrid()
     QVERIFY(g.c().Righe->isEnabled() && g.c().Colonne->isEnabled());
     QVERIFY(g.c().CmdAzze->isEnabled() && g.c().mAzze->isEnabled());
     QVERIFY(g.c().mVisual->menuAction()->isEnabled());
-    QCOMPARE(g.c().PictureClip1.picture().size(), QSize(1200, 300));
+    QCOMPARE(g.c().PictureClip1.picture().pixels().size(), QSize(1200, 300));
 }
 
 void TestForm3::cancelledDialogKeepsPicture()

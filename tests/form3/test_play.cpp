@@ -538,7 +538,7 @@ void TestPlay::cutWithoutMemoryKeepsTheGrid()
     const QImage picture =
         TestPictures::blocks(2, 3, 40, 20).convertToFormat(QImage::Format_Indexed8);
     g.pick(TestPictures::save(g.dir, QStringLiteral("indexed.png"), picture));
-    QCOMPARE(g.s().picture.format(), QImage::Format_Indexed8);
+    QCOMPARE(g.s().picture.pixels().format(), QImage::Format_Indexed8);
     g.c().Righe->setText(QStringLiteral("2"));
     g.c().Colonne->setText(QStringLiteral("3"));
     g.click(g.c().CmdGriglia);

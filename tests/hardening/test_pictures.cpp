@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -194,10 +195,12 @@ QByteArray withExifOrientation(const QByteArray& jpeg, int code)
     return jpeg.left(2) + app1 + body + jpeg.mid(2);
 }
 
-// The JPEG with its frame header claiming another size (or process).
+// The JPEG with its frame header (baseline or progressive) claiming another
+// size (or process).
 QByteArray jpegFrame(QByteArray jpeg, int width, int height, char marker = '\xc0')
 {
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof < 0) sof = jpeg.indexOf(QByteArray("\xff\xc2", 2));
     if (sof < 0) return {};
     jpeg[sof + 1] = marker;
     jpeg[sof + 5] = char(height >> 8);
@@ -246,6 +249,12 @@ class TestAwkwardPictures : public QObject {
     void awkwardPictureEndsInMessageOrPlayableBoard();
     void largestPictureIsBoundedBeforeDecoding_data();
     void largestPictureIsBoundedBeforeDecoding();
+    void refusedFromTheHeaderNotAfterDecoding_data();
+    void refusedFromTheHeaderNotAfterDecoding();
+    void jpegBufferFromTheHeaders_data();
+    void jpegBufferFromTheHeaders();
+    void everyKindOfJpegDecodesAtAReducedScale_data();
+    void everyKindOfJpegDecodesAtAReducedScale();
     void turnedAndCmykPhotosKeepTheirLook_data();
     void turnedAndCmykPhotosKeepTheirLook();
 };
@@ -392,7 +401,7 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
 
     QVERIFY(g.services.messages.empty());
     QCOMPARE(g.s().gamePhase, 1);
-    QCOMPARE(g.s().picture.size(), size);
+    QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
     QCOMPARE(g.s().pictureNaturalHeight, Twips::fromPixels(size.height()));
 
@@ -419,32 +428,42 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
 void TestAwkwardPictures::largestPictureIsBoundedBeforeDecoding_data()
 {
     // Headers only: were the game to believe them and make room for the
-    // pixels, it would ask for gigabytes. Sides above kMaxSide or more than
-    // kMaxPixels pixels are refused from the header alone.
+    // pixels, it would ask for gigabytes. A picture whose pixels would take
+    // more than kMaxPictureBytes is refused from its header alone; a JPEG is
+    // decoded at a reduced scale, which brings any JPEG within the bound.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QSize>("fileSize"); // when accepted
 
     const QImage small = blocks(8, 6);
     const QByteArray jpeg = encoded(small, "JPEG", 90);
+    const QByteArray progressive = encoded(small, "JPEG", 90, true);
     const QByteArray png = encoded(small, "PNG");
     QTest::newRow("BMP 65000 x 65000")
-        << "huge.bmp" << bmp(65000, 65000, 32, QByteArray(64, 'x')) << false;
-    QTest::newRow("BMP 20001 x 1")
-        << "wide.bmp" << bmp(20001, 1, 32, QByteArray(80004, 'x')) << false;
-    QTest::newRow("BMP 10000 x 8001, just over the pixels")
-        << "many.bmp" << bmp(10000, 8001, 8, QByteArray(64, 'x')) << false;
-    QTest::newRow("BMP 20000 x 2, the longest side")
-        << "long.bmp" << bmp(20000, 2, 32, QByteArray(160000, '\x40')) << true;
-    QTest::newRow("JPEG 65000 x 65000") << "huge.jpg" << jpegFrame(jpeg, 65000, 65000) << false;
-    QTest::newRow("PNG 65000 x 65000") << "huge.png" << pngSize(png, 65000, 65000) << false;
+        << "huge.bmp" << bmp(65000, 65000, 32, QByteArray(64, 'x')) << false << QSize();
+    QTest::newRow("BMP 10241 x 8192, just over the bound")
+        << "many.bmp" << bmp(10241, 8192, 8, QByteArray(64, 'x')) << false << QSize();
+    QTest::newRow("BMP 40000 x 2, a panorama strip")
+        << "long.bmp" << bmp(40000, 2, 32, QByteArray(320000, '\x40')) << true << QSize(40000, 2);
+    // The largest side JPEG allows, less a little: decoded at 1/8.
+    QTest::newRow("JPEG 65000 x 65000")
+        << "huge.jpg" << jpegFrame(jpeg, 65000, 65000) << true << QSize(65000, 65000);
+    // Progressive: the decoder would hold every coefficient of the whole file.
+    QTest::newRow("progressive JPEG 65000 x 65000")
+        << "huge-progressive.jpg" << jpegFrame(progressive, 65000, 65000, '\xc2') << false
+        << QSize();
+    QTest::newRow("PNG 65000 x 65000")
+        << "huge.png" << pngSize(png, 65000, 65000) << false << QSize();
+    QTest::newRow("PNG 10241 x 8192, just over the bound")
+        << "many.png" << pngSize(png, 10241, 8192) << false << QSize();
     QTest::newRow("GIF screen 65000 x 65000")
-        << "huge.gif" << gif(65000, 65000, {{0, 0, 2, 2, false}}, false) << false;
+        << "huge.gif" << gif(65000, 65000, {{0, 0, 2, 2, false}}, false) << false << QSize();
     // The picture is the frame's screen; what lies outside it is cut away.
     QTest::newRow("GIF frame 65000 x 65000 on a small screen")
-        << "frame.gif" << gif(4, 4, {{0, 0, 65000, 65000, false}}, false) << true;
+        << "frame.gif" << gif(4, 4, {{0, 0, 65000, 65000, false}}, false) << true << QSize(4, 4);
     QTest::newRow("PPM 65000 x 65000")
-        << "huge.ppm" << QByteArray("P6\n65000 65000\n255\nxyz") << false;
+        << "huge.ppm" << QByteArray("P6\n65000 65000\n255\nxyz") << false << QSize();
 }
 
 void TestAwkwardPictures::largestPictureIsBoundedBeforeDecoding()
@@ -452,6 +471,7 @@ void TestAwkwardPictures::largestPictureIsBoundedBeforeDecoding()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, accepted);
+    QFETCH(QSize, fileSize);
     QVERIFY(!bytes.isEmpty());
 
     GameFixture g;
@@ -470,8 +490,83 @@ void TestAwkwardPictures::largestPictureIsBoundedBeforeDecoding()
     }
     QVERIFY(g.services.messages.empty());
     QCOMPARE(g.s().gamePhase, 1);
-    QVERIFY(g.s().picture.width() <= PictureFile::kMaxSide);
-    QVERIFY(qint64(g.s().picture.width()) * g.s().picture.height() <= PictureFile::kMaxPixels);
+    QCOMPARE(g.s().picture.fileSize(), fileSize);
+    QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(fileSize.width()));
+    const QImage& pixels = g.s().picture.pixels();
+    QVERIFY(qint64(pixels.width()) * pixels.height() * PictureFile::kBytesPerPixel <=
+            PictureFile::kMaxPictureBytes);
+}
+
+void TestAwkwardPictures::refusedFromTheHeaderNotAfterDecoding_data()
+{
+    // Each file holds the pixels of a tiny picture behind a header that claims
+    // a large one: a loader that went on to decode it would fail for want of
+    // pixels, not for the picture's size.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("tooLarge");
+
+    const QImage small = blocks(8, 6);
+    const QByteArray png = encoded(small, "PNG");
+    const QByteArray progressive = encoded(small, "JPEG", 90, true);
+    const QByteArray progressiveHeader =
+        progressive.left(progressive.indexOf(QByteArray("\xff\xda", 2)) + 16);
+    // 10240 x 8192 at 4 bytes a pixel is the bound itself.
+    QTest::newRow("PNG 10241 x 8192") << "over.png" << pngSize(png, 10241, 8192) << true;
+    QTest::newRow("PNG 10240 x 8192, the bound")
+        << "bound.png" << pngSize(png, 10240, 8192) << false;
+    QTest::newRow("PNG 90000 x 1000, a panorama")
+        << "strip.png" << pngSize(png, 90000, 1000) << true;
+    QTest::newRow("BMP 10241 x 8192") << "over.bmp" << bmp(10241, 8192, 32, QByteArray()) << true;
+    // About 810 MiB of coefficients at 4:2:0.
+    QTest::newRow("progressive JPEG 19000 x 19000")
+        << "over.jpg" << jpegFrame(progressiveHeader, 19000, 19000, '\xc2') << true;
+    QTest::newRow("progressive JPEG 4000 x 3000")
+        << "photo.jpg" << jpegFrame(progressiveHeader, 4000, 3000, '\xc2') << false;
+}
+
+void TestAwkwardPictures::refusedFromTheHeaderNotAfterDecoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, tooLarge);
+    QVERIFY(!bytes.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const PictureFile::Loaded loaded = PictureFile::load(path);
+    QCOMPARE(loaded.tooLarge, tooLarge);
+    QVERIFY(!loaded.ok() || !tooLarge);
+    if (!loaded.ok()) QVERIFY(loaded.picture.isNull());
+}
+
+void TestAwkwardPictures::jpegBufferFromTheHeaders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("expected");
+    const QImage quadrants = blocks(40, 30);
+    QTest::newRow("baseline: decoded as it streams") << encoded(quadrants, "JPEG", 90) << qint64(0);
+    // Luma at 2 x 2: 6 x 4 blocks (5 x 4, rounded up to the sampling), each
+    // chroma 3 x 2; 36 blocks of 64 two-byte coefficients.
+    QTest::newRow("progressive, 4:2:0") << encoded(quadrants, "JPEG", 90, true) << qint64(36 * 128);
+    QTest::newRow("progressive grey")
+        << encoded(quadrants.convertToFormat(QImage::Format_Grayscale8), "JPEG", 90, true)
+        << qint64(5 * 4 * 128);
+    QTest::newRow("a PNG") << encoded(quadrants, "PNG") << qint64(-1);
+    QTest::newRow("only the start") << QByteArray("\xff\xd8", 2) << qint64(-1);
+}
+
+void TestAwkwardPictures::jpegBufferFromTheHeaders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, expected);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(PictureFile::jpegCoefficientBytes(buffer), expected);
 }
 
 namespace {
@@ -482,6 +577,60 @@ bool near(QColor a, QColor b)
            qAbs(a.blue() - b.blue()) < tolerance;
 }
 } // namespace
+
+void TestAwkwardPictures::everyKindOfJpegDecodesAtAReducedScale_data()
+{
+    // Points of the half-size picture, well inside what they show.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QPoint>>("points");
+    const QImage quadrants = blocks(40, 30);
+    const QList<QPoint> centres = {{5, 4}, {15, 4}, {5, 11}, {15, 11}};
+    QTest::newRow("baseline") << encoded(quadrants, "JPEG", 95) << centres;
+    QTest::newRow("progressive") << encoded(quadrants, "JPEG", 95, true) << centres;
+    QTest::newRow("grey") << encoded(quadrants.convertToFormat(QImage::Format_Grayscale8), "JPEG",
+                                     95)
+                          << centres;
+    QTest::newRow("CMYK") << seedFile("cmyk.jpg") << QList<QPoint>{{0, 0}, {2, 2}, {7, 5}};
+    // Stored 40 x 30 and turned upright to 30 x 40.
+    QTest::newRow("EXIF orientation 6") << withExifOrientation(encoded(quadrants, "JPEG", 95), 6)
+                                        << QList<QPoint>{{4, 5}, {11, 5}, {4, 15}, {11, 15}};
+}
+
+void TestAwkwardPictures::everyKindOfJpegDecodesAtAReducedScale()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QPoint>, points);
+    QVERIFY(!bytes.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const PictureFile::Loaded whole = PictureFile::load(path);
+    QVERIFY(whole.ok());
+    QVERIFY(!whole.picture.isReduced());
+    QSize askedFor;
+    const PictureFile::Loaded half = PictureFile::load(path, [&askedFor](QSize filePixels) {
+        askedFor = filePixels;
+        return 2;
+    });
+    QVERIFY(half.ok());
+    // The rule is asked with the picture as it stands upright.
+    QCOMPARE(askedFor, whole.picture.fileSize());
+    QCOMPARE(half.picture.fileSize(), whole.picture.fileSize());
+    QCOMPARE(half.picture.pixels().size(), whole.picture.fileSize() / 2);
+    for (const QPoint& p : points) {
+        const QColor seen = half.picture.pixels().pixelColor(p);
+        const QColor full = whole.picture.pixels().pixelColor(2 * p + QPoint(1, 1));
+        QVERIFY2(near(seen, full), qPrintable(QStringLiteral("%1 at (%2, %3) where %4 belongs")
+                                                  .arg(seen.name())
+                                                  .arg(p.x())
+                                                  .arg(p.y())
+                                                  .arg(full.name())));
+    }
+}
 
 void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook_data()
 {
@@ -523,7 +672,7 @@ void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook()
     }
     g.pick(path);
     QCOMPARE(g.s().gamePhase, 1);
-    const QColor seen = g.s().picture.pixelColor(at);
+    const QColor seen = g.s().picture.pixels().pixelColor(at);
     QVERIFY2(near(seen, colour),
              qPrintable(QStringLiteral("%1 where %2 belongs").arg(seen.name(), colour.name())));
 }

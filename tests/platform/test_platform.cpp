@@ -3,15 +3,21 @@
 // bitmap files, written at once or in the background.
 #include "GameFixture.h"
 
+#include "board/Geometry.h"
+#include "pieces/Orientation.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
 #include "platform/Surface.h"
+#include "platform/Twips.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +77,12 @@ class TestPlatform : public QObject {
     void cellsAreTheirRectangles_data();
     void cellsAreTheirRectangles();
     void cellOutlivesItsSourceAndPaintingLeavesSourceAlone();
+    void reducedPixelsShowTheFilesRectangles_data();
+    void reducedPixelsShowTheFilesRectangles();
+    void reducedCellsTileTheirPixels_data();
+    void reducedCellsTileTheirPixels();
+    void hugeJpegLoadsAtAReducedScale_data();
+    void hugeJpegLoadsAtAReducedScale();
 
     void bigQuarterTurnMovesEveryPixel_data();
     void bigQuarterTurnMovesEveryPixel();
@@ -116,7 +128,7 @@ void TestPlatform::cellsAreTheirRectangles()
     // the right and at the bottom, which belong to no cell.
     const QImage source = numberedPicture(23, 17, QImage::Format(format));
     PictureClip clip;
-    clip.setPicture(source);
+    clip.setPicture(FilePicture(source));
     clip.setRows(3);
     clip.setColumns(4);
     for (int i = 0; i < 12; ++i) {
@@ -136,24 +148,282 @@ void TestPlatform::cellsAreTheirRectangles()
 void TestPlatform::cellOutlivesItsSourceAndPaintingLeavesSourceAlone()
 {
     PictureClip clip;
-    clip.setPicture(numberedPicture(40, 30));
+    clip.setPicture(FilePicture(numberedPicture(40, 30)));
     clip.setRows(2);
     clip.setColumns(2);
     QImage cell = clip.cell(3);
     const QImage expected = numberedPicture(40, 30).copy(20, 15, 20, 15);
 
     // The clip lets go of its picture: the cell still holds the pixels.
-    clip.setPicture(QImage());
+    clip.setPicture(FilePicture());
     QVERIFY(firstDifference(cell, expected).isEmpty());
 
     // Painting into a cell gives it pixels of its own.
-    clip.setPicture(numberedPicture(40, 30));
+    clip.setPicture(FilePicture(numberedPicture(40, 30)));
     QImage painted = clip.cell(0);
     const QImage keptCell = clip.cell(0);
     painted.fill(Qt::red);
     QCOMPARE(painted.pixel(3, 3), qRgb(255, 0, 0));
     QVERIFY(firstDifference(keptCell, numberedPicture(40, 30).copy(0, 0, 20, 15)).isEmpty());
-    QVERIFY(firstDifference(clip.picture(), numberedPicture(40, 30)).isEmpty());
+    QVERIFY(firstDifference(clip.picture().pixels(), numberedPicture(40, 30)).isEmpty());
+}
+
+void TestPlatform::reducedPixelsShowTheFilesRectangles_data()
+{
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QRect>("fileRect");
+    QTest::addColumn<QRect>("pixelRect");
+    QTest::newRow("whole: the same rectangle")
+        << QSize(40, 30) << QSize(40, 30) << QRect(10, 5, 20, 10) << QRect(10, 5, 20, 10);
+    QTest::newRow("a quarter") << QSize(400, 300) << QSize(100, 75) << QRect(100, 100, 100, 100)
+                               << QRect(25, 25, 25, 25);
+    // Ends taken down: 1500 * 3000 / 6001 = 749.9 and 3000 * 3000 / 6001 = 1499.8.
+    QTest::newRow("a half of odd sides") << QSize(6001, 4001) << QSize(3000, 2000)
+                                         << QRect(1500, 0, 1500, 1333) << QRect(749, 0, 750, 666);
+    QTest::newRow("less than a pixel is one")
+        << QSize(40, 30) << QSize(5, 3) << QRect(4, 0, 4, 15) << QRect(0, 0, 1, 1);
+    QTest::newRow("the last pixel of a side")
+        << QSize(40, 30) << QSize(5, 3) << QRect(39, 29, 1, 1) << QRect(4, 2, 1, 1);
+    QTest::newRow("cut to the picture")
+        << QSize(400, 300) << QSize(100, 75) << QRect(300, 200, 400, 400) << QRect(75, 50, 25, 25);
+    QTest::newRow("outside: nothing")
+        << QSize(400, 300) << QSize(100, 75) << QRect(400, 0, 10, 10) << QRect();
+    QTest::newRow("empty: nothing")
+        << QSize(400, 300) << QSize(100, 75) << QRect(8, 8, 0, 4) << QRect();
+}
+
+void TestPlatform::reducedPixelsShowTheFilesRectangles()
+{
+    QFETCH(QSize, file);
+    QFETCH(QSize, pixels);
+    QFETCH(QRect, fileRect);
+    QFETCH(QRect, pixelRect);
+    const FilePicture picture(numberedPicture(pixels.width(), pixels.height()), file);
+    QCOMPARE(picture.fileSize(), file);
+    QCOMPARE(picture.isReduced(), file != pixels);
+    QCOMPARE(picture.pixelRect(fileRect), pixelRect);
+}
+
+void TestPlatform::reducedCellsTileTheirPixels_data()
+{
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("24 MP at 1/2, 9 x 11") << QSize(6000, 4000) << QSize(3000, 2000) << 9 << 11;
+    QTest::newRow("odd sides at 1/2, 3 x 4") << QSize(6001, 4001) << QSize(3000, 2000) << 3 << 4;
+    QTest::newRow("panorama at 1/8, 9 x 11") << QSize(40000, 2500) << QSize(5000, 312) << 9 << 11;
+    QTest::newRow("fewer pixels than cells") << QSize(40, 30) << QSize(5, 3) << 6 << 10;
+}
+
+void TestPlatform::reducedCellsTileTheirPixels()
+{
+    QFETCH(QSize, file);
+    QFETCH(QSize, pixels);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    const QImage source = numberedPicture(pixels.width(), pixels.height());
+    PictureClip clip;
+    clip.setPicture(FilePicture(source, file));
+    clip.setRows(rows);
+    clip.setColumns(columns);
+    const double rx = double(pixels.width()) / file.width();
+    const double ry = double(pixels.height()) / file.height();
+    for (int i = 0; i < rows * columns; ++i) {
+        const int row = i / columns, column = i % columns;
+        // Numbered and measured in the file's pixels, as for a picture decoded whole.
+        const QRect cell(column * (file.width() / columns), row * (file.height() / rows),
+                         file.width() / columns, file.height() / rows);
+        QCOMPARE(clip.cellRect(i), cell);
+        const QRect r = clip.sourceRect(i);
+        const QString where = QStringLiteral("cell %1: ").arg(i);
+        QVERIFY2(r.width() >= 1 && r.height() >= 1, qPrintable(where + "at least a pixel"));
+        QVERIFY2(QRect(QPoint(0, 0), pixels).contains(r), qPrintable(where + "within the pixels"));
+        // Where the file's cell lies, give or take the pixel its ends are taken to.
+        QVERIFY2(qAbs(r.x() - cell.x() * rx) < 1 && qAbs(r.y() - cell.y() * ry) < 1,
+                 qPrintable(where + "in its place"));
+        QVERIFY2(qAbs(r.width() - cell.width() * rx) <= 1 &&
+                     qAbs(r.height() - cell.height() * ry) <= 1,
+                 qPrintable(where + "of its size"));
+        // Neighbours meet where their pixels allow it: no gap, no overlap.
+        if (column > 0 && cell.width() * rx >= 1)
+            QCOMPARE(r.x(), clip.sourceRect(i - 1).x() + clip.sourceRect(i - 1).width());
+        const QString difference = firstDifference(clip.cell(i), source.copy(r));
+        QVERIFY2(difference.isEmpty(), qPrintable(where + difference));
+        QVERIFY2(sharesPixelsWith(clip.cell(i), source), "a cell reads its source in place");
+    }
+}
+
+namespace {
+// A picture of rows x columns blocks, each a colour of its own; in grey when
+// `grey`, which encodes a huge picture quickly and cheaply.
+QImage colourBlocks(QSize size, int rows, int columns, bool grey)
+{
+    QImage picture(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (int i = 0; i < rows * columns; ++i) {
+        const int r = i / columns, c = i % columns;
+        const QRect block(c * size.width() / columns, r * size.height() / rows,
+                          (c + 1) * size.width() / columns - c * size.width() / columns,
+                          (r + 1) * size.height() / rows - r * size.height() / rows);
+        painter.fillRect(block, grey ? QColor(20 + 20 * i, 20 + 20 * i, 20 + 20 * i)
+                                     : TestPictures::cellColour(i));
+    }
+    return picture;
+}
+
+QColor blockColour(int i, bool grey)
+{
+    return grey ? QColor(20 + 20 * i, 20 + 20 * i, 20 + 20 * i) : TestPictures::cellColour(i);
+}
+
+bool near(QColor a, QColor b)
+{
+    const int tolerance = 24; // a JPEG block averages what it straddles
+    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
+           qAbs(a.blue() - b.blue()) < tolerance;
+}
+
+// Whether a cell shows one block's colour, looked at away from its edges.
+QString showsColour(const QImage& cell, QColor colour)
+{
+    if (cell.isNull()) return QStringLiteral("no pixels");
+    for (int k = 1; k <= 3; ++k) {
+        const QPoint at(cell.width() * k / 4, cell.height() * k / 4);
+        const QColor seen = cell.pixelColor(at);
+        if (!near(seen, colour))
+            return QStringLiteral("%1 at (%2, %3) where %4 belongs")
+                .arg(seen.name())
+                .arg(at.x())
+                .arg(at.y())
+                .arg(colour.name());
+    }
+    return QString();
+}
+} // namespace
+
+void TestPlatform::hugeJpegLoadsAtAReducedScale_data()
+{
+    QTest::addColumn<QSize>("size"); // upright
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<bool>("turnedByCamera");
+    QTest::addColumn<double>("ratio"); // device pixels per pixel
+    QTest::addColumn<QSize>("pixels");
+    // On the tests' screen of 1024 x 768 the grid at its widest zoom is 1004
+    // pixels wide: 1/8 of these still holds that.
+    QTest::newRow("panorama wider than 20,000 pixels")
+        << QSize(24000, 1504) << true << false << 1.0 << QSize(3000, 188);
+    QTest::newRow("more than 80 megapixels")
+        << QSize(10240, 8192) << true << false << 1.0 << QSize(1280, 1024);
+    // Twice the device pixels: 2008 x 1607 of them, which 1/8 does not hold.
+    QTest::newRow("more than 80 megapixels, high DPI")
+        << QSize(10240, 8192) << true << false << 2.0 << QSize(2560, 2048);
+    // Stored 3008 x 4000 and turned upright; a quarter would hold 1000 of the
+    // 1004 pixels: a half it is.
+    QTest::newRow("phone photo turned by the camera")
+        << QSize(4000, 3008) << false << true << 1.0 << QSize(2000, 1504);
+}
+
+void TestPlatform::hugeJpegLoadsAtAReducedScale()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, grey);
+    QFETCH(bool, turnedByCamera);
+    QFETCH(double, ratio);
+    QFETCH(QSize, pixels);
+    constexpr int kRows = 3, kColumns = 4;
+
+    GameFixture g;
+    // The density the game draws its pieces at.
+    g.c().pBox.setDevicePixelRatio(ratio);
+    QImage stored = colourBlocks(size, kRows, kColumns, grey);
+    if (turnedByCamera) stored = stored.transformed(QTransform().rotate(-90));
+    const QString path = g.dir.filePath(QStringLiteral("huge.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QImageWriter writer(&file, "jpeg");
+        writer.setQuality(80);
+        // Orientation 6: turn a quarter clockwise to stand upright.
+        if (turnedByCamera) writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(writer.write(stored));
+    }
+    stored = QImage();
+
+    g.setArrangement(1);
+    g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().gamePhase, 1);
+    // The board knows the file's size; only the pixels are fewer.
+    QCOMPARE(g.s().picture.fileSize(), size);
+    QCOMPARE(g.s().picture.pixels().size(), pixels);
+    QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
+    QCOMPARE(g.s().pictureNaturalHeight, Twips::fromPixels(size.height()));
+    const Geometry::Fit fit =
+        Geometry::fitReference({Twips::fromPixels(size.width()), Twips::fromPixels(size.height())},
+                               {g.s().referenceMaxWidth, g.s().referenceMaxHeight});
+    QCOMPARE(g.c().ImaOrig->width(), fit.width);
+    QCOMPARE(g.c().ImaOrig->height(), fit.height);
+
+    g.c().Righe->setText(QString::number(kRows));
+    g.c().Colonne->setText(QString::number(kColumns));
+    g.click(g.c().CmdGriglia);
+    const PictureClip& upright = g.c().PictureClip1;
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        QCOMPARE(upright.cellRect(i), QRect((i % kColumns) * (size.width() / kColumns),
+                                            (i / kColumns) * (size.height() / kRows),
+                                            size.width() / kColumns, size.height() / kRows));
+        const QString seen = showsColour(upright.cell(i), blockColour(i, grey));
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("cell %1: ").arg(i) + seen));
+    }
+
+    // The turned copy holds the turned pixels and is measured by the file.
+    g.click(g.c().CmdPuzzle);
+    QCOMPARE(g.s().gamePhase, 3);
+    const PictureClip& turned = g.c().PictureClip2;
+    QCOMPARE(turned.picture().fileSize(), size.transposed());
+    QCOMPARE(turned.picture().pixels().size(), pixels.transposed());
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        const QString seen =
+            showsColour(turned.cell(turnedCellIndex(i, kRows, kColumns)), blockColour(i, grey));
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("turned cell %1: ").arg(i) + seen));
+    }
+
+    // No view of the whole picture is larger than the pixels held: the grid
+    // at its widest zoom, the reference picture at its largest.
+    double widest = 0, highest = 0;
+    for (int step = 0; step < 40; ++step) {
+        g.type('+');
+        widest = qMax(widest, g.s().cellWidth * kColumns);
+        highest = qMax(highest, g.s().cellHeight * kRows);
+    }
+    g.type('0');
+    for (int step = 0; step < 40; ++step) {
+        g.type('-');
+        widest = qMax(widest, g.c().ImaOrig->width());
+        highest = qMax(highest, g.c().ImaOrig->height());
+    }
+    g.type('0');
+    QVERIFY(g.services.beeps > 0);
+    const QSize view = Geometry::largestPictureView(size, g.services.screen, 15, ratio);
+    QVERIFY(Twips::toPixels(widest) * ratio <= view.width() + 1e-9);
+    QVERIFY(Twips::toPixels(highest) * ratio <= view.height() + 1e-9);
+    QVERIFY(view.width() <= pixels.width() && view.height() <= pixels.height());
+
+    // Saved and resumed, the board comes back from the same file the same way.
+    g.drag(0, g.home(0));
+    QVERIFY(g.s().piecePlaced[0]);
+    g.trigger("mSalva");
+    g.click(g.c().CmdAzze);
+    g.pick(path + QStringLiteral(".tsl"));
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().picture.fileSize(), size);
+    QCOMPARE(g.s().picture.pixels().size(), pixels);
+    QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
+    for (int i = 1; i < kRows * kColumns; ++i)
+        g.drag(i, g.home(i));
+    QCOMPARE(g.s().gamePhase, 4);
 }
 
 void TestPlatform::bigQuarterTurnMovesEveryPixel_data()
@@ -337,7 +607,7 @@ void TestPlatform::bigCutWritesBothBitmapsForEachCut()
             firstDifference(turned.convertToFormat(QImage::Format_RGB32), expectedTurn);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The splitter of the turned cells holds the same turned copy.
-        QVERIFY(firstDifference(g.c().PictureClip2.picture(), expectedTurn).isEmpty());
+        QVERIFY(firstDifference(g.c().PictureClip2.picture().pixels(), expectedTurn).isEmpty());
     }
 }
 

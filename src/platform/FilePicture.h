@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+// A picture as the game holds it: the pixels decoded from a file, and the size
+// of the file's own picture in pixels (upright, as the camera meant it). Every
+// rule of the board follows the file's size; the pixels may be fewer, when a
+// big photo was decoded at a reduced scale because no view can show more.
+class FilePicture {
+  public:
+    FilePicture() = default;
+    // Pixels at their own size: a picture decoded whole, or one the game painted.
+    explicit FilePicture(const QImage& pixels) : pixels_(pixels), fileSize_(pixels.size()) {}
+    // Pixels that stand for a picture of `fileSize` pixels.
+    FilePicture(const QImage& pixels, QSize fileSize) : pixels_(pixels), fileSize_(fileSize) {}
+
+    bool isNull() const { return pixels_.isNull(); }
+    // The file's size in pixels: what the board measures, cuts and saves by.
+    QSize fileSize() const { return fileSize_; }
+    // What there is to draw; only the cut and the views read these.
+    const QImage& pixels() const { return pixels_; }
+    bool isReduced() const { return pixels_.size() != fileSize_; }
+
+    // The pixels that show the rectangle `fileRect` of the file's picture:
+    // scaled by the ratio of the two sizes, never less than one pixel a side.
+    // An empty rectangle, or one outside the picture, shows nothing.
+    QRect pixelRect(const QRect& fileRect) const;
+
+  private:
+    QImage pixels_;
+    QSize fileSize_;
+};
