@@ -625,9 +625,10 @@ void PiecesCoreTest::tokenPoolLayout_data()
 {
     QTest::addColumn<QList<int>>("loose");
     QTest::addColumn<QString>("text");
-    QTest::newRow("four pieces") << QList<int>{0, 3, 7, 11} << "  00030711  ";
-    QTest::newRow("one piece") << QList<int>{5} << "  05  ";
-    QTest::newRow("two-digit numbers") << QList<int>{10, 98} << "  1098  ";
+    QTest::newRow("four pieces") << QList<int>{0, 3, 7, 11} << "  000003007011  ";
+    QTest::newRow("one piece") << QList<int>{5} << "  005  ";
+    QTest::newRow("two-digit numbers") << QList<int>{10, 98} << "  010098  ";
+    QTest::newRow("three-digit numbers") << QList<int>{99, 100, 998} << "  099100998  ";
     QTest::newRow("none") << QList<int>{} << "    ";
 }
 
@@ -676,15 +677,22 @@ void PiecesCoreTest::tokensLaidInOrder_data()
     QTest::addColumn<QStringList>("poolAfterEach");
     QTest::newRow("always 0") << QList<int>{2, 5, 9, 12} << QList<double>{0, 0, 0, 0}
                               << QList<int>{2, 5, 9, 12}
-                              << QStringList{"  050912  ", "  0912  ", "  12  ", "    "};
+                              << QStringList{"  005009012  ", "  009012  ", "  012  ", "    "};
     QTest::newRow("always just below 1: highest last")
         << QList<int>{2, 5, 9, 12}
         << QList<double>{kJustBelowOne, kJustBelowOne, kJustBelowOne, kJustBelowOne}
-        << QList<int>{9, 5, 2, 12} << QStringList{"  020512  ", "  0212  ", "  12  ", "    "};
-    // k = floor(2.5) = 2 -> 05; then k = 1 -> 02; then floor(1.99) = 1 -> 09; then 12.
+        << QList<int>{9, 5, 2, 12} << QStringList{"  002005012  ", "  002012  ", "  012  ", "    "};
+    // k = floor(2.5) = 2 -> 005; then k = 1 -> 002; then floor(1.99) = 1 -> 009; then 012.
     QTest::newRow("mixed") << QList<int>{2, 5, 9, 12} << QList<double>{0.5, 0.0, 0.99, 0.3}
                            << QList<int>{5, 2, 9, 12}
-                           << QStringList{"  020912  ", "  0912  ", "  12  ", "    "};
+                           << QStringList{"  002009012  ", "  009012  ", "  012  ", "    "};
+    // Three-digit numbers: k = floor(1 + 0.5 x 3) = 2 -> 100; then
+    // k = floor(1 + 0.9 x 2) = 2 -> 101; then k = 1 -> 098; the highest, 998,
+    // is never drawn while others are left.
+    QTest::newRow("three digits") << QList<int>{98, 100, 101, 998}
+                                  << QList<double>{0.5, 0.9, kJustBelowOne, 0.0}
+                                  << QList<int>{100, 101, 98, 998}
+                                  << QStringList{"  098101998  ", "  098998  ", "  998  ", "    "};
     QTest::newRow("single piece") << QList<int>{7} << QList<double>{0.9} << QList<int>{7}
                                   << QStringList{"    "};
 }

@@ -428,9 +428,9 @@ void TestForm3::gridRefusals_data()
                                    << "" << atLeast;
     QTest::newRow("pasted text") << "3a"
                                  << "4" << atLeast;
-    QTest::newRow("too many pieces") << "10"
-                                     << "10"
-                                     << "99 pieces at most: choose fewer Rows or Columns";
+    QTest::newRow("too many pieces") << "40"
+                                     << "25"
+                                     << "999 pieces at most: choose fewer Rows or Columns";
 }
 
 void TestForm3::gridRefusals()

@@ -406,7 +406,7 @@ void TestPlay::gesturesByArrangement()
         QCOMPARE(p->top(), at.y() - 20 + 2000);
     } else {
         QCOMPARE(g.s().pieceOrientation[1], expectedCode);
-        QCOMPARE(g.s().draggedPiece, 99);
+        QCOMPARE(g.s().draggedPiece, kNoPiece);
         QVERIFY(!g.c().liN->visible());
         QCOMPARE(p->pointer(), expectedCode == 4 ? PointerShape::SizeAll : PointerShape::Default);
         QVERIFY(p->top() < at.y() + 1000);
