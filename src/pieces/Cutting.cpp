@@ -5,6 +5,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
+#include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -101,6 +102,7 @@ void CmdPuzzle_Click(Table& t)
     SlotPool pool(count);
     const QPointF origin(s.gridLeft, s.gridTop);
     const QSizeF cell(s.cellWidth, s.cellHeight);
+    RepaintBatch dealing(c.client);
     for (int i = 0; i < count; ++i) {
         s.turnedCellIndex = turnedCellIndex(i, rows, columns);
         ImageView* view = c.ImA->create(i);
@@ -121,6 +123,7 @@ void CmdPuzzle_Click(Table& t)
         // A view being dealt stands upright on its slot.
         RenderPiece(t, Orientation(s.scratchOrientation).isOdd());
     }
+    dealing.end();
     s.pieceCount = count;
     if (!s.resumingGame) s.piecePlaced.assign(static_cast<size_t>(count) + 1, false);
 
