@@ -3,7 +3,9 @@
 #include <QImage>
 
 // Splits a picture into rows x columns cells, numbered from 0 row by row; each
-// cell is (width / columns) x (height / rows) pixels of the source.
+// cell is (width / columns) x (height / rows) pixels of the source. On a side
+// with fewer pixels than cells, each cell takes one pixel there, the one at
+// floor(column x width / columns) (or row x height / rows).
 class PictureClip {
   public:
     void setPicture(const QImage& picture) { picture_ = picture; }
