@@ -164,6 +164,8 @@ class PiecesCoreTest : public QObject {
     void tokenDrawPosition();
     void tokensLaidInOrder_data();
     void tokensLaidInOrder();
+    void bigPoolLaysEachPieceOnceAndTheHighestLast_data();
+    void bigPoolLaysEachPieceOnceAndTheHighestLast();
     void gatherPlan_data();
     void gatherPlan();
 };
@@ -713,6 +715,52 @@ void PiecesCoreTest::tokensLaidInOrder()
     QCOMPARE(actual, laid);
     QCOMPARE(texts, poolAfterEach);
     QCOMPARE(pool.size(), 0);
+}
+
+void PiecesCoreTest::bigPoolLaysEachPieceOnceAndTheHighestLast_data()
+{
+    QTest::addColumn<int>("pieces");    // on the board
+    QTest::addColumn<int>("fixedEach"); // every n-th piece is fixed (0: none)
+    QTest::addColumn<int>("drawKind");  // 0 spread, 1 always just below 1, 2 always 0
+    QTest::newRow("999 loose, spread draws") << 999 << 0 << 0;
+    QTest::newRow("999 loose, draws just below 1") << 999 << 0 << 1;
+    QTest::newRow("999 loose, draws of 0") << 999 << 0 << 2;
+    QTest::newRow("999, every 3rd fixed") << 999 << 3 << 0;
+    QTest::newRow("121, every 7th fixed") << 121 << 7 << 1;
+    QTest::newRow("101 loose") << 101 << 0 << 0;
+}
+
+void PiecesCoreTest::bigPoolLaysEachPieceOnceAndTheHighestLast()
+{
+    QFETCH(int, pieces);
+    QFETCH(int, fixedEach);
+    QFETCH(int, drawKind);
+    std::vector<int> loose;
+    for (int i = 0; i < pieces; ++i)
+        if (fixedEach == 0 || i % fixedEach != fixedEach - 1) loose.push_back(i);
+    // With every 3rd piece fixed, 998 is fixed and 997 is the highest loose one.
+    GatherPlan::TokenPool pool(loose);
+    QCOMPARE(pool.size(), int(loose.size()));
+    QCOMPARE(pool.text().size(), qsizetype(4 + 3 * loose.size()));
+    QCOMPARE(pool.text().mid(2, 3), QStringLiteral("000"));
+    QCOMPARE(pool.text().right(5), QStringLiteral("%1  ").arg(loose.back(), 3, 10, QChar('0')));
+
+    std::vector<int> laid;
+    for (int step = 0; step < int(loose.size()); ++step) {
+        const int n = pool.size();
+        double r = kJustBelowOne;
+        if (drawKind == 0) r = std::fmod((step + 1) * 0.6180339887498949, 1.0);
+        if (drawKind == 2) r = 0;
+        const int k = pool.drawPosition(r);
+        QVERIFY(k >= 1 && k <= std::max(1, n - 1));
+        laid.push_back(pool.take(k));
+        QCOMPARE(pool.size(), n - 1);
+    }
+    QCOMPARE(pool.text(), QStringLiteral("    "));
+    QCOMPARE(laid.back(), loose.back());
+    std::vector<int> sorted = laid;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, loose);
 }
 
 void PiecesCoreTest::gatherPlan_data()
