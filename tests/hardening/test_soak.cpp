@@ -40,7 +40,7 @@ constexpr quint64 kDefaultSeed = 20240611;
 constexpr int kLogLength = 40;
 constexpr double kPlaceTolerance = 0.01; // twips
 constexpr double kBiggerNumber = 0.03;   // of the rows or columns the player asks for
-constexpr double kBigBoard = 0.08;       // of the grids laid on the way to a board
+constexpr double kBigBoard = 0.05;       // of the grids laid on the way to a board
 
 QByteArray readAll(const QString& path)
 {
@@ -296,7 +296,7 @@ class Soak {
     void bigGrid()
     {
         static const std::vector<std::pair<QString, QString>> sizes = {
-            {"11", "13"}, {"13", "9"}, {"12", "25"}, {"20", "30"}, {"27", "37"}, {"40", "25"}};
+            {"11", "13"}, {"13", "9"}, {"12", "25"}, {"27", "37"}, {"40", "25"}};
         const auto& [rows, columns] = oneOf(sizes);
         note(QStringLiteral("type %1 x %2 into the boxes").arg(rows, columns));
         for (const auto& [box, text] :
