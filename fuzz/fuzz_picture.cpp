@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -78,7 +79,7 @@ void cutLikeTheGame(const QImage& picture)
     Module1::RotateBitmap(turned, width, height, 2);
     require(width == upright.height() && height == upright.width(), "a quarter turn swaps sides");
 
-    // The smallest grid, where cells of pictures narrower than it have no pixels.
+    // The smallest grid, which some pictures are narrower than.
     PictureClip clip1, clip2;
     clip1.setPicture(upright);
     clip1.setRows(2);
@@ -86,11 +87,10 @@ void cutLikeTheGame(const QImage& picture)
     clip2.setPicture(turned);
     clip2.setRows(2);
     clip2.setColumns(2);
-    // A cell without pixels is no picture at all; the piece view then shows nothing.
+    // Every cell has pixels: on a side with fewer pixels than cells, one each.
     auto cellIsRight = [](const QImage& cell, const QImage& whole) {
-        const int w = whole.width() / 2, h = whole.height() / 2;
-        if (w == 0 || h == 0) return cell.isNull();
-        return cell.width() == w && cell.height() == h;
+        const int w = std::max(1, whole.width() / 2), h = std::max(1, whole.height() / 2);
+        return !cell.isNull() && cell.width() == w && cell.height() == h;
     };
     for (int i = 0; i < 4; ++i) {
         require(cellIsRight(clip1.cell(i), upright), "cells of the upright copy");
