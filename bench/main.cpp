@@ -1,6 +1,8 @@
 // Plays the game's heavy paths on big pictures, headless, and sets each one
 // against the bare decode of the same file. Run with --help for the options.
 #include "BenchServices.h"
+#include "BigBoard.h"
+#include "Memory.h"
 #include "Pictures.h"
 #include "Report.h"
 
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -22,12 +26,14 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <turbojpeg.h>
 #include <unordered_set>
 
 namespace {
 
-constexpr int kRows = 9, kColumns = 11; // 99 pieces, the most a board holds
+constexpr int kRows = 9, kColumns = 11;                    // 99 pieces
+constexpr const char* kBigBoardPicture = "photo-24mp.jpg"; // also cut into 999 pieces
 
 QTextStream& err()
 {
@@ -44,32 +50,6 @@ QTextStream& err()
 double elapsedMs(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-// Peak resident memory, where the system tells it: Linux keeps it as VmHWM
-// and lets a process set it back to the current size.
-double peakResidentMiB()
-{
-#if defined(Q_OS_LINUX)
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) {
-            const QList<QByteArray> parts = line.simplified().split(' ');
-            if (parts.size() >= 2) return parts[1].toDouble() / 1024.0;
-        }
-#endif
-    return -1;
-}
-
-bool resetPeakResident()
-{
-#if defined(Q_OS_LINUX)
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-#else
-    return false;
-#endif
 }
 
 // Counts the paints of the piece and picture views, so that a figure is only
@@ -392,7 +372,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Times the game's heavy paths on 1, 8, 24 and 100 megapixel photos, a "
-                       "panorama, a GIF and a BMP, against decoding the same file alone."));
+                       "panorama, a GIF and a BMP, against decoding the same file alone; the 24 "
+                       "megapixel photo is also cut into 999 pieces."));
     parser.addHelpOption();
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("Fewer runs."));
@@ -434,6 +415,16 @@ int main(int argc, char* argv[])
         results.push_back(bench.measure(p));
     }
 
+    // The biggest board, on the biggest photo, set against that photo's D.
+    std::optional<BigBoard::Result> bigBoard;
+    for (const PictureResult& r : results) {
+        if (r.name != QLatin1String(kBigBoardPicture) || r.figures.empty()) continue;
+        for (const Picture& p : pictures)
+            if (p.name == r.name)
+                bigBoard = BigBoard::measure(p.path, p.name, r.figures.front().series.median(),
+                                             runs, moves);
+    }
+
     RunInfo info;
     info.runs = runs;
     info.decodeRuns = decodeRuns;
@@ -446,9 +437,13 @@ int main(int argc, char* argv[])
         info.processPeakMiB = std::max(info.processPeakMiB, r.peakMiB);
 
     QTextStream out(stdout);
-    if (parser.isSet(json))
-        out << toJson(info, results);
-    else
+    if (parser.isSet(json)) {
+        QJsonObject root = QJsonDocument::fromJson(toJson(info, results)).object();
+        if (bigBoard) root[QStringLiteral("board_999")] = BigBoard::toJson(*bigBoard);
+        out << QJsonDocument(root).toJson(QJsonDocument::Indented);
+    } else {
         printTable(out, info, results);
+        if (bigBoard) BigBoard::print(out, *bigBoard);
+    }
     return 0;
 }

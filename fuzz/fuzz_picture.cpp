@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -80,7 +81,7 @@ void cutLikeTheGame(const FilePicture& loaded)
     Module1::RotateBitmap(turned, width, height, 2);
     require(width == upright.height() && height == upright.width(), "a quarter turn swaps sides");
 
-    // The smallest grid, where cells of pictures narrower than it have no pixels.
+    // The smallest grid, which some pictures are narrower than.
     PictureClip clip1, clip2;
     clip1.setPicture(FilePicture(upright, loaded.fileSize()));
     clip1.setRows(2);
@@ -88,14 +89,13 @@ void cutLikeTheGame(const FilePicture& loaded)
     clip2.setPicture(FilePicture(turned, loaded.fileSize().transposed()));
     clip2.setRows(2);
     clip2.setColumns(2);
-    // A cell without pixels is no picture at all; the piece view then shows
-    // nothing. Any other cell is at least a pixel of the pixels held.
+    // Every cell has pixels (on a side with fewer pixels than cells, one each),
+    // and they are a part of the pixels held.
     auto cellIsRight = [](const PictureClip& clip, int i) {
         const QImage cell = clip.cell(i);
-        if (clip.cellRect(i).isEmpty()) return cell.isNull();
         const QRect r = clip.sourceRect(i);
-        return !cell.isNull() && cell.size() == r.size() && !r.isEmpty() &&
-               clip.picture().pixels().rect().contains(r);
+        return !clip.cellRect(i).isEmpty() && !cell.isNull() && cell.size() == r.size() &&
+               !r.isEmpty() && clip.picture().pixels().rect().contains(r);
     };
     for (int i = 0; i < 4; ++i) {
         require(cellIsRight(clip1, i), "cells of the upright copy");

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
+#include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "savegame/SaveGame.h"
@@ -59,6 +60,7 @@ void resizePieces(Table& t)
     const int count = s.rows() * columns;
     const QPointF origin(s.gridLeft, s.gridTop);
     const QSizeF cell(s.cellWidth, s.cellHeight);
+    RepaintBatch batch(t.c.client);
     for (int i = 0; i < count; ++i) {
         ImageView* view = t.c.ImA->at(i);
         if (!view || i >= static_cast<int>(s.pieceOrientation.size())) continue;
@@ -428,8 +430,10 @@ void CmdAzze_Click(Table& t)
     c.ImA->forEach([&pieces](int index, ImageView*) {
         if (index != kTemplatePiece) pieces.push_back(index);
     });
+    RepaintBatch removing(c.client);
     for (int index : pieces)
         c.ImA->remove(index);
+    removing.end();
     RemoveGridLines(t);
     Pieces::HideOutline(t);
     s.draggedPiece = kNoPiece;

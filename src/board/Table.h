@@ -66,6 +66,8 @@ struct Controls {
 };
 
 constexpr int kTemplatePiece = 999;
+// The template is never a piece, and no dragged piece means no view at all.
+static_assert(kMaxPieces <= kTemplatePiece && kNoPiece != kTemplatePiece);
 
 // The game's state: window-level fields that live as long as the window.
 struct GameState {

@@ -6,6 +6,7 @@
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
 #include "platform/PixelMemory.h"
+#include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -134,6 +135,7 @@ void CmdPuzzle_Click(Table& t)
     SlotPool pool(count);
     const QPointF origin(s.gridLeft, s.gridTop);
     const QSizeF cell(s.cellWidth, s.cellHeight);
+    RepaintBatch dealing(c.client);
     for (int i = 0; i < count; ++i) {
         s.turnedCellIndex = turnedCellIndex(i, rows, columns);
         ImageView* view = c.ImA->create(i);
@@ -155,10 +157,12 @@ void CmdPuzzle_Click(Table& t)
         RenderPiece(t, Orientation(s.scratchOrientation).isOdd());
         // A turned piece needs the surface at its turned size, made anew.
         if (c.pBox.image().isNull()) {
+            dealing.end(); // the message lets the window paint again
             abandonCut(t, busy, CutFailure::NoMemory, i + 1);
             return;
         }
     }
+    dealing.end();
     s.pieceCount = count;
     if (!s.resumingGame) s.piecePlaced.assign(static_cast<size_t>(count) + 1, false);
 

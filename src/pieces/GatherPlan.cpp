@@ -10,7 +10,7 @@ namespace GatherPlan {
 TokenPool::TokenPool(const std::vector<int>& loosePieces) : text_(QStringLiteral("  "))
 {
     for (int piece : loosePieces)
-        text_ += QStringLiteral("%1").arg(piece, 2, 10, QChar('0'));
+        text_ += QStringLiteral("%1").arg(piece, kTokenWidth, 10, QChar('0'));
     text_ += QStringLiteral("  ");
 }
 
@@ -24,8 +24,9 @@ int TokenPool::drawPosition(double r) const
 
 int TokenPool::take(int k)
 {
-    const int piece = text_.mid(2 * k, 2).toInt();
-    text_ = text_.left(2 * k) + text_.mid(2 * k + 2);
+    const qsizetype at = kMarginWidth + qsizetype(k - 1) * kTokenWidth;
+    const int piece = text_.mid(at, kTokenWidth).toInt();
+    text_ = text_.left(at) + text_.mid(at + kTokenWidth);
     return piece;
 }
 

@@ -9,12 +9,15 @@ namespace GatherPlan {
 constexpr double kMargin = 50;
 constexpr double kBottomMargin = 700;
 
-// The loose pieces as two-character tokens ("07", "12") between margins of two
-// spaces; taking token k out keeps the others in order.
+// The loose pieces as three-character tokens ("007", "120") between margins of
+// two spaces; taking token k out keeps the others in order.
 class TokenPool {
   public:
+    static constexpr int kTokenWidth = 3; // piece numbers 0 to 998
+    static constexpr int kMarginWidth = 2;
+
     explicit TokenPool(const std::vector<int>& loosePieces);
-    int size() const { return static_cast<int>((text_.size() - 4) / 2); }
+    int size() const { return static_cast<int>((text_.size() - 2 * kMarginWidth) / kTokenWidth); }
     // Token k from a draw r in [0, 1): k = floor(1 + r x (n - 1)), so while
     // two or more are left the last token (the highest piece) is never drawn.
     int drawPosition(double r) const;

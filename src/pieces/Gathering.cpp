@@ -1,6 +1,7 @@
 #include "board/Table.h"
 #include "pieces/GatherPlan.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 
@@ -17,11 +18,13 @@ void CmdRaccogli_Click(Table& t)
     const quint64 board = s.boardSerial;
 
     std::vector<int> loose;
+    RepaintBatch hiding(c.client);
     for (int i = 0; i < s.pieceCount; ++i) {
         if (i < static_cast<int>(s.piecePlaced.size()) && s.piecePlaced[i]) continue;
         if (ImageView* view = c.ImA->at(i)) view->setVisible(false);
         loose.push_back(i);
     }
+    hiding.end();
     if (loose.empty()) return;
 
     GatherPlan::Input in{};

@@ -44,7 +44,10 @@ constexpr int turnedCellIndex(int piece, int rows, int columns)
     return (rows - 1 - row) + rows * column;
 }
 
-// The bound of the model: piece numbers stay below kNoPiece, the number that
-// means no piece is dragged, and every gathering token has two digits.
-constexpr int kNoPiece = 99;
-constexpr int kMaxPieces = 99;
+// The bound of the model: piece numbers run from 0 to kMaxPieces - 1, below the
+// piece views' template (998 at most, the template being 999), and every
+// gathering token has three digits. kNoPiece, the number that means no piece
+// is dragged, lies outside every piece number.
+constexpr int kMaxPieces = 999;
+constexpr int kNoPiece = -1;
+static_assert(kNoPiece < 0 || kNoPiece >= kMaxPieces);

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace MouseCode {
 int button(Qt::MouseButton b)
@@ -152,9 +153,19 @@ void ImageView::paintEvent(QPaintEvent*)
     const QSize device(qMax(1, qRound(QWidget::width() * dpr)),
                        qMax(1, qRound(QWidget::height() * dpr)));
     if (scaled_.isNull() || scaled_.size() != device) {
-        scaled_ = QPixmap::fromImage(
-            pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        scaled_.setDevicePixelRatio(dpr);
+        // Many views can show one picture at one size (the backs of hundreds
+        // of turned-over pieces): the first one scales it, the others share it.
+        const QString key = QStringLiteral("ImageView/%1/%2x%3/%4")
+                                .arg(pixels.cacheKey())
+                                .arg(device.width())
+                                .arg(device.height())
+                                .arg(dpr);
+        if (!QPixmapCache::find(key, &scaled_)) {
+            scaled_ = QPixmap::fromImage(
+                pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            scaled_.setDevicePixelRatio(dpr);
+            QPixmapCache::insert(key, scaled_);
+        }
     }
     painter.drawPixmap(0, 0, scaled_);
 }

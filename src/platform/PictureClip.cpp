@@ -3,9 +3,18 @@
 QRect PictureClip::cellRect(int index) const
 {
     if (rows_ <= 0 || columns_ <= 0 || index < 0 || index >= rows_ * columns_) return QRect();
-    const int w = picture_.fileSize().width() / columns_;
-    const int h = picture_.fileSize().height() / rows_;
-    return QRect((index % columns_) * w, (index / columns_) * h, w, h);
+    const int column = index % columns_, row = index / columns_;
+    const QSize size = picture_.fileSize();
+    const int w = size.width() / columns_;
+    const int h = size.height() / rows_;
+    QRect r(column * w, row * h, w, h);
+    // On a side with fewer pixels than cells, each cell takes one pixel there,
+    // spread evenly over the side: no piece is left without a picture.
+    if (w == 0 && size.width() > 0)
+        r.setRect(int(qint64(column) * size.width() / columns_), r.y(), 1, r.height());
+    if (h == 0 && size.height() > 0)
+        r.setRect(r.x(), int(qint64(row) * size.height() / rows_), r.width(), 1);
+    return r;
 }
 
 QRect PictureClip::sourceRect(int index) const

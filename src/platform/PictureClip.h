@@ -5,8 +5,10 @@
 #include <QImage>
 
 // Splits a picture into rows x columns cells, numbered from 0 row by row; each
-// cell is (width / columns) x (height / rows) pixels of the picture's file. A
-// picture decoded at a reduced scale gives each cell the pixels that show it.
+// cell is (width / columns) x (height / rows) pixels of the picture's file. On
+// a side with fewer pixels than cells, each cell takes one pixel there, the one
+// at floor(column x width / columns) (or row x height / rows). A picture
+// decoded at a reduced scale gives each cell the pixels that show it.
 class PictureClip {
   public:
     void setPicture(const FilePicture& picture) { picture_ = picture; }

@@ -166,6 +166,8 @@ class PiecesCoreTest : public QObject {
     void tokenDrawPosition();
     void tokensLaidInOrder_data();
     void tokensLaidInOrder();
+    void bigPoolLaysEachPieceOnceAndTheHighestLast_data();
+    void bigPoolLaysEachPieceOnceAndTheHighestLast();
     void gatherPlan_data();
     void gatherPlan();
 };
@@ -653,9 +655,10 @@ void PiecesCoreTest::tokenPoolLayout_data()
 {
     QTest::addColumn<QList<int>>("loose");
     QTest::addColumn<QString>("text");
-    QTest::newRow("four pieces") << QList<int>{0, 3, 7, 11} << "  00030711  ";
-    QTest::newRow("one piece") << QList<int>{5} << "  05  ";
-    QTest::newRow("two-digit numbers") << QList<int>{10, 98} << "  1098  ";
+    QTest::newRow("four pieces") << QList<int>{0, 3, 7, 11} << "  000003007011  ";
+    QTest::newRow("one piece") << QList<int>{5} << "  005  ";
+    QTest::newRow("two-digit numbers") << QList<int>{10, 98} << "  010098  ";
+    QTest::newRow("three-digit numbers") << QList<int>{99, 100, 998} << "  099100998  ";
     QTest::newRow("none") << QList<int>{} << "    ";
 }
 
@@ -704,15 +707,22 @@ void PiecesCoreTest::tokensLaidInOrder_data()
     QTest::addColumn<QStringList>("poolAfterEach");
     QTest::newRow("always 0") << QList<int>{2, 5, 9, 12} << QList<double>{0, 0, 0, 0}
                               << QList<int>{2, 5, 9, 12}
-                              << QStringList{"  050912  ", "  0912  ", "  12  ", "    "};
+                              << QStringList{"  005009012  ", "  009012  ", "  012  ", "    "};
     QTest::newRow("always just below 1: highest last")
         << QList<int>{2, 5, 9, 12}
         << QList<double>{kJustBelowOne, kJustBelowOne, kJustBelowOne, kJustBelowOne}
-        << QList<int>{9, 5, 2, 12} << QStringList{"  020512  ", "  0212  ", "  12  ", "    "};
-    // k = floor(2.5) = 2 -> 05; then k = 1 -> 02; then floor(1.99) = 1 -> 09; then 12.
+        << QList<int>{9, 5, 2, 12} << QStringList{"  002005012  ", "  002012  ", "  012  ", "    "};
+    // k = floor(2.5) = 2 -> 005; then k = 1 -> 002; then floor(1.99) = 1 -> 009; then 012.
     QTest::newRow("mixed") << QList<int>{2, 5, 9, 12} << QList<double>{0.5, 0.0, 0.99, 0.3}
                            << QList<int>{5, 2, 9, 12}
-                           << QStringList{"  020912  ", "  0912  ", "  12  ", "    "};
+                           << QStringList{"  002009012  ", "  009012  ", "  012  ", "    "};
+    // Three-digit numbers: k = floor(1 + 0.5 x 3) = 2 -> 100; then
+    // k = floor(1 + 0.9 x 2) = 2 -> 101; then k = 1 -> 098; the highest, 998,
+    // is never drawn while others are left.
+    QTest::newRow("three digits") << QList<int>{98, 100, 101, 998}
+                                  << QList<double>{0.5, 0.9, kJustBelowOne, 0.0}
+                                  << QList<int>{100, 101, 98, 998}
+                                  << QStringList{"  098101998  ", "  098998  ", "  998  ", "    "};
     QTest::newRow("single piece") << QList<int>{7} << QList<double>{0.9} << QList<int>{7}
                                   << QStringList{"    "};
 }
@@ -733,6 +743,52 @@ void PiecesCoreTest::tokensLaidInOrder()
     QCOMPARE(actual, laid);
     QCOMPARE(texts, poolAfterEach);
     QCOMPARE(pool.size(), 0);
+}
+
+void PiecesCoreTest::bigPoolLaysEachPieceOnceAndTheHighestLast_data()
+{
+    QTest::addColumn<int>("pieces");    // on the board
+    QTest::addColumn<int>("fixedEach"); // every n-th piece is fixed (0: none)
+    QTest::addColumn<int>("drawKind");  // 0 spread, 1 always just below 1, 2 always 0
+    QTest::newRow("999 loose, spread draws") << 999 << 0 << 0;
+    QTest::newRow("999 loose, draws just below 1") << 999 << 0 << 1;
+    QTest::newRow("999 loose, draws of 0") << 999 << 0 << 2;
+    QTest::newRow("999, every 3rd fixed") << 999 << 3 << 0;
+    QTest::newRow("121, every 7th fixed") << 121 << 7 << 1;
+    QTest::newRow("101 loose") << 101 << 0 << 0;
+}
+
+void PiecesCoreTest::bigPoolLaysEachPieceOnceAndTheHighestLast()
+{
+    QFETCH(int, pieces);
+    QFETCH(int, fixedEach);
+    QFETCH(int, drawKind);
+    std::vector<int> loose;
+    for (int i = 0; i < pieces; ++i)
+        if (fixedEach == 0 || i % fixedEach != fixedEach - 1) loose.push_back(i);
+    // With every 3rd piece fixed, 998 is fixed and 997 is the highest loose one.
+    GatherPlan::TokenPool pool(loose);
+    QCOMPARE(pool.size(), int(loose.size()));
+    QCOMPARE(pool.text().size(), qsizetype(4 + 3 * loose.size()));
+    QCOMPARE(pool.text().mid(2, 3), QStringLiteral("000"));
+    QCOMPARE(pool.text().right(5), QStringLiteral("%1  ").arg(loose.back(), 3, 10, QChar('0')));
+
+    std::vector<int> laid;
+    for (int step = 0; step < int(loose.size()); ++step) {
+        const int n = pool.size();
+        double r = kJustBelowOne;
+        if (drawKind == 0) r = std::fmod((step + 1) * 0.6180339887498949, 1.0);
+        if (drawKind == 2) r = 0;
+        const int k = pool.drawPosition(r);
+        QVERIFY(k >= 1 && k <= std::max(1, n - 1));
+        laid.push_back(pool.take(k));
+        QCOMPARE(pool.size(), n - 1);
+    }
+    QCOMPARE(pool.text(), QStringLiteral("    "));
+    QCOMPARE(laid.back(), loose.back());
+    std::vector<int> sorted = laid;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, loose);
 }
 
 void PiecesCoreTest::gatherPlan_data()

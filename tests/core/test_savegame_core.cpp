@@ -1,12 +1,11 @@
 // The saved-game text: written byte for byte as players' files have it, read
 // back with every item checked before anything of the file is used.
+#include "pieces/Orientation.h"
 #include "savegame/SaveFile.h"
 
 #include <QTest>
 
 namespace {
-
-constexpr int kMaxPieces = 99;
 
 QByteArray lines(const QList<QByteArray>& items)
 {
@@ -173,14 +172,14 @@ void SaveGameCoreTest::acceptsWhatAWriterMightWrite()
 
 void SaveGameCoreTest::acceptsTheLargestBoard()
 {
-    // 9 x 11 = 99 pieces, the most a board holds.
-    QList<QByteArray> content{"\"p.jpg\"", "\"9\",\"11\",2"};
-    for (int i = 0; i < 99; ++i)
-        content << "#FALSE#,3," + QByteArray::number(98 - i);
+    // 27 x 37 = 999 pieces, the most a board holds.
+    QList<QByteArray> content{"\"p.jpg\"", "\"27\",\"37\",2"};
+    for (int i = 0; i < 999; ++i)
+        content << "#FALSE#,3," + QByteArray::number(998 - i);
     const SaveFile::Parsed parsed = SaveFile::parse(lines(content), kMaxPieces);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
-    QCOMPARE(int(parsed.game.pieces.size()), 99);
-    QCOMPARE(parsed.game.pieces.front().slot, 98);
+    QCOMPARE(int(parsed.game.pieces.size()), 999);
+    QCOMPARE(parsed.game.pieces.front().slot, 998);
     QCOMPARE(parsed.game.pieces.back().slot, 0);
 }
 
@@ -214,10 +213,10 @@ void SaveGameCoreTest::refusesBrokenFiles_data()
     QTest::newRow("rows empty") << lines({"\"p.jpg\"", "\"\",\"2\",3"});
     QTest::newRow("rows with a fraction") << lines({"\"p.jpg\"", "\"2.5\",\"2\",3"});
     QTest::newRow("rows with letters") << lines({"\"p.jpg\"", "\"2a\",\"2\",3"});
-    QByteArray hundred = lines({"\"p.jpg\"", "\"10\",\"10\",3"});
-    for (int i = 0; i < 100; ++i)
-        hundred += "#FALSE#,0," + QByteArray::number(i) + "\r\n";
-    QTest::newRow("10 x 10: too many pieces") << hundred;
+    QByteArray thousand = lines({"\"p.jpg\"", "\"40\",\"25\",3"});
+    for (int i = 0; i < 1000; ++i)
+        thousand += "#FALSE#,0," + QByteArray::number(i) + "\r\n";
+    QTest::newRow("40 x 25: too many pieces") << thousand;
 
     QTest::newRow("mode not a number")
         << "\"C:\\Pics\\cat.jpg\"\r\n\"2\",\"2\",x\r\n" + firstThree + "#FALSE#,7,1\r\n";

@@ -38,6 +38,8 @@ class TestForm3 : public QObject {
     void gridLinesAndCells();
     void gridRefusals_data();
     void gridRefusals();
+    void gridBoundAtNineHundredNinetyNine_data();
+    void gridBoundAtNineHundredNinetyNine();
     void boxesTakeDigitsButLettersStillRunCommands();
     void menuGridReplacesFirstAndCancelAsksNoMore();
     void boxClickTakesGridAway();
@@ -431,9 +433,9 @@ void TestForm3::gridRefusals_data()
                                    << "" << atLeast;
     QTest::newRow("pasted text") << "3a"
                                  << "4" << atLeast;
-    QTest::newRow("too many pieces") << "10"
-                                     << "10"
-                                     << "99 pieces at most: choose fewer Rows or Columns";
+    QTest::newRow("too many pieces") << "40"
+                                     << "25"
+                                     << "999 pieces at most: choose fewer Rows or Columns";
 }
 
 void TestForm3::gridRefusals()
@@ -454,6 +456,85 @@ void TestForm3::gridRefusals()
     QCOMPARE(g.c().liO->count(), 1);
     QVERIFY(g.s().gridRows.isEmpty());
     QVERIFY(!g.c().CmdPuzzle->isEnabled());
+}
+
+void TestForm3::gridBoundAtNineHundredNinetyNine_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("27 x 37, boxes") << "27"
+                                    << "37" << false << true;
+    QTest::newRow("37 x 27, menu") << "37"
+                                   << "27" << true << true;
+    QTest::newRow("3 x 333, boxes") << "3"
+                                    << "333" << false << true;
+    QTest::newRow("333 x 3, menu") << "333"
+                                   << "3" << true << true;
+    QTest::newRow("10 x 10, boxes") << "10"
+                                    << "10" << false << true;
+    QTest::newRow("40 x 25, boxes") << "40"
+                                    << "25" << false << false;
+    QTest::newRow("40 x 25, menu") << "40"
+                                   << "25" << true << false;
+    QTest::newRow("2 x 500, menu") << "2"
+                                   << "500" << true << false;
+    QTest::newRow("1000 x 2, boxes") << "1000"
+                                     << "2" << false << false;
+    QTest::newRow("65536 x 2, boxes") << "65536"
+                                      << "2" << false << false;
+    QTest::newRow("99999 x 99999, menu") << "99999"
+                                         << "99999" << true << false;
+}
+
+void TestForm3::gridBoundAtNineHundredNinetyNine()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, accepted);
+    GameFixture g;
+    // A grid already drawn, which a refused one must leave as it is.
+    g.pictureAndGrid(3, 4);
+    if (fromMenu) {
+        g.services.inputAnswers = {rows, columns};
+        g.trigger("mGrig");
+    } else {
+        g.click(g.c().Righe); // takes the grid away and offers "2 - Try the Grid"
+        g.c().Righe->setText(rows);
+        g.c().Colonne->setText(columns);
+        g.click(g.c().CmdGriglia);
+    }
+    const int r = rows.toInt(), c = columns.toInt();
+    if (accepted) {
+        QVERIFY(g.services.messages.empty());
+        QCOMPARE(g.s().gamePhase, 2);
+        QCOMPARE(g.s().pieceCount, r * c);
+        QCOMPARE(g.c().liO->count(), r + 1);
+        QCOMPARE(g.c().Liv->count(), c + 1);
+        QCOMPARE(g.c().PictureClip1.rows(), r);
+        QCOMPARE(g.c().PictureClip1.columns(), c);
+        QVERIFY(g.c().CmdPuzzle->isEnabled());
+        return;
+    }
+    QCOMPARE(g.services.messages.size(), size_t(1));
+    QCOMPARE(g.services.lastMessage(),
+             QStringLiteral("999 pieces at most: choose fewer Rows or Columns"));
+    QCOMPARE(g.services.messages[0].title, QStringLiteral("Attention !"));
+    QCOMPARE(g.services.messages[0].buttons, 16);
+    // Nothing changed: the grid of 3 x 4 and its numbers stay.
+    QCOMPARE(g.s().gamePhase, 2);
+    QCOMPARE(g.s().gridRows, QStringLiteral("3"));
+    QCOMPARE(g.s().gridColumns, QStringLiteral("4"));
+    QCOMPARE(g.s().pieceCount, 12);
+    QCOMPARE(g.c().PictureClip1.rows(), 3);
+    QCOMPARE(g.c().PictureClip1.columns(), 4);
+    if (fromMenu) {
+        QCOMPARE(g.c().liO->count(), 4);
+        QCOMPARE(g.c().Liv->count(), 5);
+        QVERIFY(g.c().CmdPuzzle->isEnabled());
+    }
 }
 
 void TestForm3::boxesTakeDigitsButLettersStillRunCommands()

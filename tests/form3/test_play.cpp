@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <set>
 
 class TestPlay : public QObject {
@@ -46,6 +47,9 @@ class TestPlay : public QObject {
     void cascadeEndsWithHighestPiece();
     void gatheringInterruptedByOtherCommands_data();
     void gatheringInterruptedByOtherCommands();
+
+    void bigBoardDealsDrawsAndTurnsEveryPiece();
+    void bigBoardGathersZoomsSavesAndCompletes();
 };
 
 void TestPlay::translateOnlyDealsUprightPiecesOnEverySlot()
@@ -408,7 +412,7 @@ void TestPlay::gesturesByArrangement()
         QCOMPARE(p->top(), at.y() - 20 + 2000);
     } else {
         QCOMPARE(g.s().pieceOrientation[1], expectedCode);
-        QCOMPARE(g.s().draggedPiece, 99);
+        QCOMPARE(g.s().draggedPiece, kNoPiece);
         QVERIFY(!g.c().liN->visible());
         QCOMPARE(p->pointer(), expectedCode == 4 ? PointerShape::SizeAll : PointerShape::Default);
         QVERIFY(p->top() < at.y() + 1000);
@@ -667,6 +671,182 @@ void TestPlay::gatheringInterruptedByOtherCommands()
     });
     if (interruption == "clear") QCOMPARE(g.c().ImA->count(), 1);
     if (interruption == "recut") QCOMPARE(g.c().ImA->count(), 5);
+}
+
+namespace {
+// A spread of draws over [0, 1), so that deals and cascades take every turn.
+std::vector<double> spreadDraws()
+{
+    std::vector<double> draws;
+    for (int i = 1; i <= 997; ++i)
+        draws.push_back(std::fmod(i * 0.6180339887498949, 1.0));
+    return draws;
+}
+
+constexpr int kBigRows = 27, kBigColumns = 37, kBigCount = kBigRows * kBigColumns;
+} // namespace
+
+void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
+{
+    GameFixture g;
+    g.services.randoms = spreadDraws();
+    // One block of a colour of its own per cell, 4 x 4 pixels each.
+    g.dealt(kBigRows, kBigColumns, 3, 4, 4);
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().pieceCount, 999);
+    QCOMPARE(g.c().ImA->count(), 1000);
+    QVERIFY(g.c().ImA->exists(999) && !g.c().ImA->at(999)->visible());
+    QVERIFY(kNoPiece < 0 || kNoPiece > 998);
+    QVERIFY(!g.c().ImA->exists(kNoPiece));
+
+    const double cw = g.s().cellWidth, ch = g.s().cellHeight, d = (cw - ch) / 2;
+    std::set<int> slotsTaken;
+    std::set<int> codes;
+    for (int i = 0; i < kBigCount; ++i) {
+        const ImageView* p = g.piece(i);
+        const int code = g.s().pieceOrientation[i];
+        codes.insert(code);
+        slotsTaken.insert(g.s().pieceSlot[i]);
+        QVERIFY(p->visible() && p->enabled());
+        // Each view lies on the slot it was dealt, centred there when turned.
+        const QPointF slot = g.home(g.s().pieceSlot[i]);
+        const bool odd = code % 2;
+        QCOMPARE(p->width(), odd ? ch : cw);
+        QCOMPARE(p->height(), odd ? cw : ch);
+        QCOMPARE(p->left(), double(float(odd ? slot.x() + d : slot.x())));
+        QCOMPARE(p->top(), double(float(odd ? slot.y() - d : slot.y())));
+        // Face up, every code shows the piece's own block; turned over, the back.
+        if (code >= 4) {
+            QCOMPARE(p->picture(), g.c().Retro[size_t(code)]->picture());
+        } else {
+            QVERIFY2(near(at(p, 0.5, 0.5), TestPictures::cellColour(i)),
+                     qPrintable(QStringLiteral("piece %1 (code %2)").arg(i).arg(code)));
+        }
+    }
+    QCOMPARE(slotsTaken.size(), size_t(kBigCount));
+    QCOMPARE(*slotsTaken.rbegin(), kBigCount - 1);
+    QCOMPARE(codes.size(), size_t(8));
+
+    // The highest pieces turn a quarter and over as any other.
+    for (int piece : {998, 500, 100, 99}) {
+        ImageView* p = g.piece(piece);
+        const int before = g.s().pieceOrientation[piece];
+        const QPointF centre(p->left() + p->width() / 2, p->top() + p->height() / 2);
+        g.press(p, centre, Qt::LeftButton, Qt::ControlModifier);
+        g.release(p, centre);
+        const int turned = Orientation(before).quarterTurned().code();
+        QCOMPARE(g.s().pieceOrientation[piece], turned);
+        QCOMPARE(g.s().draggedPiece, kNoPiece);
+        QCOMPARE(p->width(), turned % 2 ? ch : cw);
+        g.press(p, centre, Qt::LeftButton, Qt::ShiftModifier);
+        g.release(p, centre);
+        const int over = Orientation(turned).turnedOver().code();
+        QCOMPARE(g.s().pieceOrientation[piece], over);
+        QCOMPARE(g.s().draggedPiece, kNoPiece);
+        if (over >= 4)
+            QCOMPARE(p->picture(), g.c().Retro[size_t(over)]->picture());
+        else
+            QVERIFY(near(at(p, 0.5, 0.5), TestPictures::cellColour(piece)));
+    }
+}
+
+void TestPlay::bigBoardGathersZoomsSavesAndCompletes()
+{
+    GameFixture g;
+    g.services.randoms = spreadDraws();
+    g.dealt(kBigRows, kBigColumns, 1, 4, 4);
+    QCOMPARE(g.s().pieceCount, 999);
+
+    // A drag of a piece numbered above 99 snaps it home; the drag is its own.
+    ImageView* high = g.piece(998);
+    const QPointF grab(high->width() / 2, high->height() / 2);
+    g.press(high, QPointF(high->left(), high->top()) + grab, Qt::LeftButton);
+    QCOMPARE(g.s().draggedPiece, 998);
+    g.moveTo(high, g.home(998) + grab + QPointF(60, -60));
+    QVERIFY(g.s().piecePlaced[998]);
+    QCOMPARE(QPointF(high->left(), high->top()), g.home(998));
+    g.release(high, g.home(998) + grab);
+    QCOMPARE(g.s().draggedPiece, kNoPiece);
+    for (int piece : {100, 500, 997})
+        g.drag(piece, g.home(piece));
+
+    // Gathering lays each loose piece once, the highest loose one (996) last.
+    std::vector<int> hiddenAtLastPause;
+    std::vector<size_t> hiddenCounts;
+    std::function<void()> watch = [&] {
+        std::vector<int> hidden;
+        for (int i = 0; i < kBigCount; ++i)
+            if (!g.s().piecePlaced[i] && !g.piece(i)->visible()) hidden.push_back(i);
+        hiddenCounts.push_back(hidden.size());
+        hiddenAtLastPause = hidden;
+        g.services.onPendingEvents = watch;
+    };
+    g.services.onPendingEvents = watch;
+    g.click(g.c().CmdRaccogli);
+    g.services.onPendingEvents = nullptr;
+    QCOMPARE(hiddenCounts.size(), size_t(kBigCount - 4));
+    for (size_t k = 0; k < hiddenCounts.size(); ++k)
+        QCOMPARE(hiddenCounts[k], size_t(kBigCount - 4) - k);
+    QCOMPARE(hiddenAtLastPause, std::vector<int>{996});
+    std::set<double> lefts;
+    for (int i = 0; i < kBigCount; ++i) {
+        QVERIFY(g.piece(i)->visible());
+        if (g.s().piecePlaced[i])
+            QCOMPARE(QPointF(g.piece(i)->left(), g.piece(i)->top()), g.home(i));
+        else
+            lefts.insert(g.piece(i)->left());
+    }
+    QCOMPARE(lefts.size(), size_t(kBigCount - 4)); // a place of its own in the cascade
+    QCOMPARE(g.piece(996)->left(), *lefts.rbegin());
+
+    // Each zoom step sizes every piece to the new cells and keeps the fixed ones home.
+    for (QChar key : {QChar('+'), QChar('+'), QChar('-'), QChar('-'), QChar('-'), QChar('0')}) {
+        g.type(key);
+        for (int i = 0; i < kBigCount; ++i) {
+            QCOMPARE(g.piece(i)->width(), g.s().cellWidth);
+            QCOMPARE(g.piece(i)->height(), g.s().cellHeight);
+            QVERIFY(g.piece(i)->visible());
+        }
+        for (int piece : {100, 500, 997, 998})
+            QCOMPARE(QPointF(g.piece(piece)->left(), g.piece(piece)->top()), g.home(piece));
+    }
+    QCOMPARE(g.s().zoomLevel, 0);
+
+    // Saved: the path, the grid and one line per piece.
+    g.trigger("mSalva");
+    const QString saved = g.s().picturePath + ".tsl";
+    QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QCOMPARE(bytes.count("\r\n"), 1001);
+    QVERIFY(bytes.contains("\r\n\"27\",\"37\",1\r\n"));
+    QVERIFY(bytes.endsWith("#TRUE#,0," + QByteArray::number(g.s().pieceSlot[998]) + "\r\n"));
+    const std::vector<bool> placed = g.s().piecePlaced;
+    const std::vector<int> dealtSlots = g.s().pieceSlot;
+
+    // Resumed, it is the same game, which the player can finish.
+    g.click(g.c().CmdAzze);
+    QCOMPARE(g.c().ImA->count(), 1);
+    QVERIFY(g.c().ImA->exists(999));
+    g.pick(saved);
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().pieceCount, 999);
+    QCOMPARE(g.c().ImA->count(), 1000);
+    QCOMPARE(g.s().piecePlaced, placed);
+    QCOMPARE(g.s().pieceSlot, dealtSlots);
+    for (int i = 0; i < kBigCount; ++i)
+        if (!g.s().piecePlaced[i]) g.drag(i, g.home(i));
+    QCOMPARE(g.s().gamePhase, 4);
+    QVERIFY(g.c().ImaCompl->visible());
+    QCOMPARE(g.services.deleted, std::vector<QString>{saved});
+    // A right press frees a piece again.
+    ImageView* p = g.piece(998);
+    g.press(p, g.home(998) + QPointF(5, 5), Qt::RightButton);
+    QCOMPARE(g.s().gamePhase, 3);
+    QVERIFY(!g.s().piecePlaced[998]);
+    QVERIFY(!g.c().ImaCompl->visible());
 }
 
 QTEST_MAIN(TestPlay)

@@ -165,7 +165,7 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
 
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
-    const SaveFile::Parsed parsed = SaveFile::parse(readAll(saved), 99);
+    const SaveFile::Parsed parsed = SaveFile::parse(readAll(saved), kMaxPieces);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     QVERIFY(parsed.game.pieces[0].placed && parsed.game.pieces[1].placed);
 #endif
@@ -456,10 +456,10 @@ void TestBadFiles::savedGameReadBackUnchanged_data()
 void TestBadFiles::savedGameReadBackUnchanged()
 {
     QFETCH(QByteArray, file);
-    const SaveFile::Parsed parsed = SaveFile::parse(file, 99);
+    const SaveFile::Parsed parsed = SaveFile::parse(file, kMaxPieces);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     QVERIFY(SaveFile::readsBack(parsed.game));
-    const SaveFile::Parsed again = SaveFile::parse(SaveFile::write(parsed.game), 99);
+    const SaveFile::Parsed again = SaveFile::parse(SaveFile::write(parsed.game), kMaxPieces);
     QVERIFY2(again.ok(), qPrintable(again.error));
     QCOMPARE(again.game.picturePath, parsed.game.picturePath);
     QCOMPARE(again.game.rows, parsed.game.rows);

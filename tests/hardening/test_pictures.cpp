@@ -238,6 +238,8 @@ QByteArray seedFile(const char* name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+const QSize kSmallestGrid(2, 2);
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -265,6 +267,7 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QSize>("size"); // pixels as the game takes them, when playable
+    QTest::addColumn<QSize>("grid"); // columns x rows it is cut into
 
     const QImage quadrants = blocks(40, 30);
     const QByteArray png = encoded(quadrants, "PNG");
@@ -272,62 +275,73 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard_data()
     const QByteArray bmp24 = encoded(quadrants, "BMP");
     const QByteArray gifPlain = gif(40, 30, {{0, 0, 40, 30, false}}, false);
 
-    QTest::newRow("zero bytes, .jpg") << "empty.jpg" << QByteArray() << Outcome::Refused << QSize();
-    QTest::newRow("zero bytes, .bmp") << "empty.bmp" << QByteArray() << Outcome::Refused << QSize();
-    QTest::newRow("text named .gif")
-        << "text.gif" << QByteArray("GIF? no, a shopping list\r\n") << Outcome::Refused << QSize();
+    QTest::newRow("zero bytes, .jpg")
+        << "empty.jpg" << QByteArray() << Outcome::Refused << QSize() << kSmallestGrid;
+    QTest::newRow("zero bytes, .bmp")
+        << "empty.bmp" << QByteArray() << Outcome::Refused << QSize() << kSmallestGrid;
+    QTest::newRow("text named .gif") << "text.gif" << QByteArray("GIF? no, a shopping list\r\n")
+                                     << Outcome::Refused << QSize() << kSmallestGrid;
     QTest::newRow("only a JPEG's start marker")
-        << "start.jpg" << jpeg.left(2) << Outcome::Refused << QSize();
-    QTest::newRow("truncated JPEG, half")
-        << "half.jpg" << jpeg.left(jpeg.size() / 2) << Outcome::Either << QSize(40, 30);
+        << "start.jpg" << jpeg.left(2) << Outcome::Refused << QSize() << kSmallestGrid;
+    QTest::newRow("truncated JPEG, half") << "half.jpg" << jpeg.left(jpeg.size() / 2)
+                                          << Outcome::Either << QSize(40, 30) << kSmallestGrid;
     QTest::newRow("truncated JPEG, headers only")
         << "headers.jpg" << jpeg.left(jpeg.indexOf(QByteArray("\xff\xda", 2)) + 4)
-        << Outcome::Either << QSize(40, 30);
-    QTest::newRow("truncated PNG")
-        << "half.png" << png.left(png.size() / 2) << Outcome::Either << QSize(40, 30);
-    QTest::newRow("truncated BMP")
-        << "half.bmp" << bmp24.left(bmp24.size() / 2) << Outcome::Either << QSize(40, 30);
-    QTest::newRow("truncated GIF")
-        << "half.gif" << gifPlain.left(gifPlain.size() / 2) << Outcome::Either << QSize(40, 30);
+        << Outcome::Either << QSize(40, 30) << kSmallestGrid;
+    QTest::newRow("truncated PNG") << "half.png" << png.left(png.size() / 2) << Outcome::Either
+                                   << QSize(40, 30) << kSmallestGrid;
+    QTest::newRow("truncated BMP") << "half.bmp" << bmp24.left(bmp24.size() / 2) << Outcome::Either
+                                   << QSize(40, 30) << kSmallestGrid;
+    QTest::newRow("truncated GIF") << "half.gif" << gifPlain.left(gifPlain.size() / 2)
+                                   << Outcome::Either << QSize(40, 30) << kSmallestGrid;
 
-    QTest::newRow("PNG named .jpg") << "lies.jpg" << png << Outcome::Playable << QSize(40, 30);
-    QTest::newRow("JPEG named .bmp") << "lies.bmp" << jpeg << Outcome::Playable << QSize(40, 30);
-    QTest::newRow("BMP named .gif") << "lies.gif" << bmp24 << Outcome::Playable << QSize(40, 30);
+    QTest::newRow("PNG named .jpg")
+        << "lies.jpg" << png << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
+    QTest::newRow("JPEG named .bmp")
+        << "lies.bmp" << jpeg << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
+    QTest::newRow("BMP named .gif")
+        << "lies.gif" << bmp24 << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
     QTest::newRow("GIF named .jpeg")
-        << "lies.jpeg" << gifPlain << Outcome::Playable << QSize(40, 30);
+        << "lies.jpeg" << gifPlain << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
 
     QTest::newRow("1 x 1 pixel") << "one.bmp" << encoded(blocks(1, 1), "BMP") << Outcome::Playable
-                                 << QSize(1, 1);
+                                 << QSize(1, 1) << kSmallestGrid;
+    // Fewer pixels on a side than the grid has cells there: each cell takes
+    // one pixel, and the board can be played to its end.
+    QTest::newRow("20 x 20 pixels, 30 x 30 pieces")
+        << "twenty.png" << encoded(blocks(20, 20), "PNG") << Outcome::Playable << QSize(20, 20)
+        << QSize(30, 30);
     QTest::newRow("2 x 1 pixels") << "two.png" << encoded(blocks(2, 1), "PNG") << Outcome::Playable
-                                  << QSize(2, 1);
+                                  << QSize(2, 1) << kSmallestGrid;
     QTest::newRow("1 x 2 pixels, GIF") << "one-two.gif" << gif(1, 2, {{0, 0, 1, 2, false}}, false)
-                                       << Outcome::Playable << QSize(1, 2);
-    QTest::newRow("3 x 3 pixels, JPEG")
-        << "three.jpg" << encoded(blocks(3, 3), "JPEG", 90) << Outcome::Playable << QSize(3, 3);
+                                       << Outcome::Playable << QSize(1, 2) << kSmallestGrid;
+    QTest::newRow("3 x 3 pixels, JPEG") << "three.jpg" << encoded(blocks(3, 3), "JPEG", 90)
+                                        << Outcome::Playable << QSize(3, 3) << kSmallestGrid;
 
     QTest::newRow("8-bit palette BMP") << "palette.bmp" << bmp(21, 13, 8, bmpPixels(21, 13, 8))
-                                       << Outcome::Playable << QSize(21, 13);
+                                       << Outcome::Playable << QSize(21, 13) << kSmallestGrid;
     QTest::newRow("32-bit BMP") << "deep.bmp" << bmp(21, 13, 32, bmpPixels(21, 13, 32))
-                                << Outcome::Playable << QSize(21, 13);
+                                << Outcome::Playable << QSize(21, 13) << kSmallestGrid;
     QTest::newRow("32-bit BMP with bit fields")
         << "fields.bmp" << bmp(21, 13, 32, bmpPixels(21, 13, 32), true) << Outcome::Playable
-        << QSize(21, 13);
+        << QSize(21, 13) << kSmallestGrid;
     QTest::newRow("top-down BMP (negative height)")
         << "topdown.bmp" << bmp(21, -13, 8, bmpPixels(21, 13, 8)) << Outcome::Playable
-        << QSize(21, 13);
+        << QSize(21, 13) << kSmallestGrid;
     QTest::newRow("BMP whose pixels stop early")
-        << "short.bmp" << bmp(21, 13, 8, bmpPixels(21, 3, 8)) << Outcome::Either << QSize(21, 13);
+        << "short.bmp" << bmp(21, 13, 8, bmpPixels(21, 3, 8)) << Outcome::Either << QSize(21, 13)
+        << kSmallestGrid;
 
     QTest::newRow("interlaced GIF")
         << "interlaced.gif" << gif(37, 29, {{0, 0, 37, 29, true}}, false) << Outcome::Playable
-        << QSize(37, 29);
+        << QSize(37, 29) << kSmallestGrid;
     QTest::newRow("animated GIF")
         << "animated.gif"
         << gif(40, 30, {{0, 0, 40, 30, false}, {5, 5, 10, 10, true}, {30, 20, 10, 10, false}}, true)
-        << Outcome::Playable << QSize(40, 30);
+        << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
     QTest::newRow("GIF frame reaching past its screen")
         << "overflow.gif" << gif(20, 20, {{10, 10, 30, 30, false}}, false) << Outcome::Either
-        << QSize(20, 20);
+        << QSize(20, 20) << kSmallestGrid;
 
     // Turned up by the picture fuzzer: a screen 0 pixels wide, a frame of none
     // and no data. Qt makes a picture one pixel wide of it.
@@ -336,37 +350,41 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard_data()
         << QByteArray::fromHex("47494638396100000600f00000ff000000000021"
                                "f904000a00000021ff0b4e45545343415045342e"
                                "3003010000002c0100000000000000000000")
-        << Outcome::Either << QSize(1, 6);
+        << Outcome::Either << QSize(1, 6) << kSmallestGrid;
     QTest::newRow("progressive JPEG") << "progressive.jpg" << encoded(quadrants, "JPEG", 80, true)
-                                      << Outcome::Playable << QSize(40, 30);
+                                      << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
     QTest::newRow("grey JPEG") << "grey.jpg"
                                << encoded(quadrants.convertToFormat(QImage::Format_Grayscale8),
                                           "JPEG", 90)
-                               << Outcome::Playable << QSize(40, 30);
+                               << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
     QTest::newRow("CMYK JPEG") << "cmyk.jpg" << seedFile("cmyk.jpg") << Outcome::Playable
-                               << QSize(16, 12);
+                               << QSize(16, 12) << kSmallestGrid;
     // Orientation 6: the camera was turned a quarter; the game shows it upright.
     QTest::newRow("JPEG with EXIF orientation 6")
-        << "turned.jpg" << withExifOrientation(jpeg, 6) << Outcome::Playable << QSize(30, 40);
+        << "turned.jpg" << withExifOrientation(jpeg, 6) << Outcome::Playable << QSize(30, 40)
+        << kSmallestGrid;
     QTest::newRow("JPEG with EXIF orientation 3")
-        << "upside.jpg" << withExifOrientation(jpeg, 3) << Outcome::Playable << QSize(40, 30);
+        << "upside.jpg" << withExifOrientation(jpeg, 3) << Outcome::Playable << QSize(40, 30)
+        << kSmallestGrid;
     QTest::newRow("JPEG with EXIF orientation 99")
-        << "nonsense.jpg" << withExifOrientation(jpeg, 99) << Outcome::Playable << QSize(40, 30);
+        << "nonsense.jpg" << withExifOrientation(jpeg, 99) << Outcome::Playable << QSize(40, 30)
+        << kSmallestGrid;
     QTest::newRow("lossless JPEG (unsupported process)")
-        << "lossless.jpg" << jpegFrame(jpeg, 40, 30, '\xc3') << Outcome::Refused << QSize();
+        << "lossless.jpg" << jpegFrame(jpeg, 40, 30, '\xc3') << Outcome::Refused << QSize()
+        << kSmallestGrid;
     QTest::newRow("JPEG frame of 0 x 0")
-        << "zero.jpg" << jpegFrame(jpeg, 0, 0) << Outcome::Refused << QSize();
+        << "zero.jpg" << jpegFrame(jpeg, 0, 0) << Outcome::Refused << QSize() << kSmallestGrid;
 
     QTest::newRow("16-bit PNG") << "deep.png"
                                 << encoded(quadrants.convertToFormat(QImage::Format_RGBA64), "PNG")
-                                << Outcome::Playable << QSize(40, 30);
+                                << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
     QImage clear = quadrants.convertToFormat(QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
-    QTest::newRow("fully transparent PNG")
-        << "clear.png" << encoded(clear, "PNG") << Outcome::Playable << QSize(40, 30);
+    QTest::newRow("fully transparent PNG") << "clear.png" << encoded(clear, "PNG")
+                                           << Outcome::Playable << QSize(40, 30) << kSmallestGrid;
     QTest::newRow("PNG with a wrong checksum")
         << "crc.png" << pngSize(png, 40, 30).replace(png.indexOf("IHDR") + 17, 1, "\x5a", 1)
-        << Outcome::Refused << QSize();
+        << Outcome::Refused << QSize() << kSmallestGrid;
 }
 
 void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
@@ -375,6 +393,7 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
     QFETCH(QByteArray, bytes);
     QFETCH(Outcome, outcome);
     QFETCH(QSize, size);
+    QFETCH(QSize, grid);
 
     GameFixture g;
     const QString path = g.dir.filePath(name);
@@ -405,20 +424,29 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
     QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
     QCOMPARE(g.s().pictureNaturalHeight, Twips::fromPixels(size.height()));
 
-    // The smallest grid, so a picture narrower than it has cells of no pixels.
-    g.c().Righe->setText(QStringLiteral("2"));
-    g.c().Colonne->setText(QStringLiteral("2"));
+    // At least the smallest grid, so a picture narrower than it has fewer
+    // pixels on a side than the grid has cells there.
+    g.c().Righe->setText(QString::number(grid.height()));
+    g.c().Colonne->setText(QString::number(grid.width()));
     g.click(g.c().CmdGriglia);
     QCOMPARE(g.s().gamePhase, 2);
     g.click(g.c().CmdPuzzle);
     QCOMPARE(g.s().gamePhase, 3);
-    QCOMPARE(g.c().ImA->count(), 5);
-    for (int i = 0; i < 4; ++i) {
+    const int pieces = grid.width() * grid.height();
+    QCOMPARE(g.c().ImA->count(), pieces + 1);
+    for (int i = 0; i < pieces; ++i) {
         QCOMPARE(g.piece(i)->width(), g.s().cellWidth);
         QCOMPARE(g.piece(i)->height(), g.s().cellHeight);
         QVERIFY(g.piece(i)->visible());
+        // Every piece shows some of the picture: none is a cell of no pixels.
+        const QImage shown = g.piece(i)->picture();
+        QVERIFY2(!shown.isNull() && shown.width() >= 1 && shown.height() >= 1,
+                 qPrintable(QStringLiteral("piece %1 has an empty picture").arg(i)));
+        const PictureClip& clip = g.c().PictureClip1;
+        QVERIFY(QRect(QPoint(), clip.picture().fileSize()).contains(clip.cellRect(i)));
+        QVERIFY(clip.picture().pixels().rect().contains(clip.sourceRect(i)));
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < pieces; ++i)
         g.drag(i, g.home(i));
     QCOMPARE(g.s().gamePhase, 4);
     QVERIFY(g.c().ImaCompl->visible());

@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 
 #include "board/Geometry.h"
+#include "board/GridInput.h"
 #include "pieces/DragRules.h"
 #include "platform/Twips.h"
 #include "savegame/SaveFile.h"
@@ -38,6 +39,8 @@ constexpr int kDefaultSteps = 10000;
 constexpr quint64 kDefaultSeed = 20240611;
 constexpr int kLogLength = 40;
 constexpr double kPlaceTolerance = 0.01; // twips
+constexpr double kBiggerNumber = 0.03;   // of the rows or columns the player asks for
+constexpr double kBigBoard = 0.05;       // of the grids laid on the way to a board
 
 QByteArray readAll(const QString& path)
 {
@@ -78,7 +81,11 @@ class Soak {
         // running loop, which a test has not).
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (s().boardSerial != boardBefore && s().gamePhase >= 3) ++cuts_;
+        if (s().boardSerial != boardBefore && s().gamePhase >= 3) {
+            ++cuts_;
+            if (s().pieceCount > 99) ++bigCuts_;
+            largestBoard_ = std::max(largestBoard_, s().pieceCount);
+        }
         if (s().gamePhase == 4 && phaseBefore != 4) ++completions_;
         if (s().gamePhase >= 3 && s().boardSerial == boardBefore) {
             int placed = 0;
@@ -104,14 +111,17 @@ class Soak {
     // How much of the game the run reached, so a run that never got far shows.
     QString reach() const
     {
-        return QStringLiteral("%1 cuts, %2 snaps, %3 boards completed, %4 saves, "
-                              "%5 resumes, %6 gatherings interrupted")
+        return QStringLiteral("%1 cuts (%7 of more than 99 pieces, the largest %8), %2 snaps, "
+                              "%3 boards completed, %4 saves, %5 resumes, %6 gatherings "
+                              "interrupted")
             .arg(cuts_)
             .arg(snaps_)
             .arg(completions_)
             .arg(saves_)
             .arg(resumes_)
-            .arg(interruptions_);
+            .arg(interruptions_)
+            .arg(bigCuts_)
+            .arg(largestBoard_);
     }
 
   private:
@@ -126,6 +136,7 @@ class Soak {
     QString boardPicture_; // the file of the picture that was cut
     size_t deletedSeen_ = 0;
     int cuts_ = 0, snaps_ = 0, completions_ = 0, saves_ = 0, resumes_ = 0, interruptions_ = 0;
+    int bigCuts_ = 0, largestBoard_ = 0;
     QString expectation_; // what the last action promised, checked after it
 
     // Accepted drag moves to check against the refusal rules.
@@ -271,9 +282,32 @@ class Soak {
     {
         switch (s().gamePhase) {
         case 0: pickFile(); break;
-        case 1: grid(); break;
+        case 1:
+            if (chance(kBigBoard)) bigGrid();
+            grid();
+            break;
         case 2: command(c().CmdPuzzle, c().mPuzl, 'P', "3 - Make Puzzle"); break;
         default: break;
+        }
+    }
+
+    // Types the numbers of a board of more than 99 pieces into the boxes, up
+    // to the largest the game allows, or one piece over it.
+    void bigGrid()
+    {
+        static const std::vector<std::pair<QString, QString>> sizes = {
+            {"11", "13"}, {"13", "9"}, {"12", "25"}, {"27", "37"}, {"40", "25"}};
+        const auto& [rows, columns] = oneOf(sizes);
+        note(QStringLiteral("type %1 x %2 into the boxes").arg(rows, columns));
+        for (const auto& [box, text] :
+             {std::pair{c().Righe, rows}, std::pair{c().Colonne, columns}}) {
+            if (!box->isEnabled()) return;
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            for (QChar ch : text)
+                g_.type(ch, box);
         }
     }
 
@@ -355,9 +389,12 @@ class Soak {
     void setBoxes()
     {
         QLineEdit* box = chance(0.5) ? c().Righe : c().Colonne;
-        static const std::vector<QString> texts = {"2", "3", "4", "5",  "2",  "3", "02",
-                                                   "1", "",  "9", "11", "x3", "0", "7"};
-        const QString text = oneOf(texts);
+        static const std::vector<QString> texts = {"2", "3", "4",  "5",  "2", "3", "02", "1",
+                                                   "",  "9", "11", "x3", "0", "7", "13"};
+        // Now and then a bigger number, so that boards of more than 99 pieces
+        // come up, and now and then one of more than 999 that the grid refuses.
+        static const std::vector<QString> bigger = {"37", "40"};
+        const QString text = chance(kBiggerNumber) ? oneOf(bigger) : oneOf(texts);
         note(QStringLiteral("click into %1 and type '%2'").arg(box->objectName(), text));
         QTest::mouseClick(box, Qt::LeftButton);
         if (!box->isEnabled()) return;
@@ -373,13 +410,35 @@ class Soak {
         if (chance(0.3) && c().mGrig->isEnabled()) {
             static const std::vector<QString> answers = {"2", "3", "4",  "2",   "3",
                                                          "1", "",  "4x", "2.5", "9"};
-            const QString rows = oneOf(answers), columns = oneOf(answers);
+            static const std::vector<QString> bigger = {"12", "27", "37", "40"};
+            const QString rows = chance(kBiggerNumber) ? oneOf(bigger) : oneOf(answers);
+            const QString columns = chance(kBiggerNumber) ? oneOf(bigger) : oneOf(answers);
             note(QStringLiteral("menu 2 - Pick a Grid... answering '%1', '%2'").arg(rows, columns));
             g_.services.inputAnswers = {rows, columns};
+            const size_t messages = g_.services.messages.size();
             c().mGrig->trigger();
+            expectGridBound(messages);
             return;
         }
+        const size_t messages = g_.services.messages.size();
         command(c().CmdGriglia, nullptr, 'G', "2 - Pick a Grid");
+        expectGridBound(messages);
+    }
+
+    // A grid of more than 999 pieces is refused with its message; one that
+    // was drawn holds no more than that.
+    void expectGridBound(size_t messagesBefore)
+    {
+        const qint64 asked = qint64(GridInput::wholeCount(c().Righe->text())) *
+                             GridInput::wholeCount(c().Colonne->text());
+        const bool refused = g_.services.messages.size() > messagesBefore &&
+                             g_.services.lastMessage() ==
+                                 QLatin1String("999 pieces at most: choose fewer Rows or Columns");
+        if (refused && asked <= kMaxPieces)
+            expectation_ = QStringLiteral("a grid of %1 pieces refused").arg(asked);
+        if (!refused && s().gamePhase == 2 && s().gridRows == c().Righe->text() &&
+            s().gridColumns == c().Colonne->text() && asked > kMaxPieces)
+            expectation_ = QStringLiteral("a grid of %1 pieces drawn").arg(asked);
     }
 
     void gather(int depth)

@@ -141,8 +141,8 @@ QMap<QString, QString> collectTexts()
     g.click(c.CmdGriglia);
     texts["too few"] = g.services.lastMessage();
     texts["too few title"] = g.services.messages.back().title;
-    c.Righe->setText("10");
-    c.Colonne->setText("10");
+    c.Righe->setText("40");
+    c.Colonne->setText("25");
     g.click(c.CmdGriglia);
     texts["too many"] = g.services.lastMessage();
     g.services.inputAnswers = {"2.5"};
@@ -302,7 +302,7 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"not accepted title", ""}, // the application's title
         {"too few", "2 Rows and 2 Columns at least"},
         {"too few title", "Attention !"},
-        {"too many", "99 pieces at most: choose fewer Rows or Columns"},
+        {"too many", "999 pieces at most: choose fewer Rows or Columns"},
         {"rows question", "How many Rows ?"},
         {"columns question", "How many Columns ?"},
         {"question title", "Answer here"},
@@ -351,6 +351,11 @@ void TestLanguages::translatedTexts_data()
         {"too few",
          {"Almeno 2 righe e 2 colonne", "Mindestens 2 Zeilen und 2 Spalten",
           "Au moins 2 lignes et 2 colonnes", "Al menos 2 filas y 2 columnas"}},
+        {"too many",
+         {"Al massimo 999 pezzi: scegli meno righe o colonne",
+          "Höchstens 999 Teile: Wählen Sie weniger Zeilen oder Spalten",
+          "999 pièces au maximum : choisissez moins de lignes ou de colonnes",
+          "Como máximo 999 piezas: elija menos filas o columnas"}},
         {"too few title", {"Attenzione!", "Achtung!", "Attention !", "¡Atención!"}},
         {"not accepted",
          {"Immagine non accettata", "Bild nicht angenommen", "Image refusée",

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,8 @@ class TestPlatform : public QObject {
 
     void cellsAreTheirRectangles_data();
     void cellsAreTheirRectangles();
+    void narrowSideGivesEachCellOnePixel_data();
+    void narrowSideGivesEachCellOnePixel();
     void cellOutlivesItsSourceAndPaintingLeavesSourceAlone();
     void reducedPixelsShowTheFilesRectangles_data();
     void reducedPixelsShowTheFilesRectangles();
@@ -143,6 +146,62 @@ void TestPlatform::cellsAreTheirRectangles()
     }
     QVERIFY(clip.cell(12).isNull());
     QVERIFY(clip.cell(-1).isNull());
+}
+
+void TestPlatform::narrowSideGivesEachCellOnePixel_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRect>("rect");
+    // 20 pixels over 30 cells: cell c takes the pixel at floor(c x 20 / 30).
+    const QSize twenty(20, 20);
+    QTest::newRow("20 x 20 in 30 x 30, first") << twenty << 30 << 30 << 0 << QRect(0, 0, 1, 1);
+    QTest::newRow("20 x 20 in 30 x 30, second shares the first pixel")
+        << twenty << 30 << 30 << 1 << QRect(0, 0, 1, 1);
+    QTest::newRow("20 x 20 in 30 x 30, third") << twenty << 30 << 30 << 2 << QRect(1, 0, 1, 1);
+    QTest::newRow("20 x 20 in 30 x 30, row 3 column 4")
+        << twenty << 30 << 30 << 94 << QRect(2, 2, 1, 1);
+    QTest::newRow("20 x 20 in 30 x 30, last") << twenty << 30 << 30 << 899 << QRect(19, 19, 1, 1);
+    QTest::newRow("1 x 1 in 2 x 2, last") << QSize(1, 1) << 2 << 2 << 3 << QRect(0, 0, 1, 1);
+    // Only the narrow side changes: 2 pixels over 2 columns stay a pixel each.
+    QTest::newRow("2 x 1 in 2 x 2, last") << QSize(2, 1) << 2 << 2 << 3 << QRect(1, 0, 1, 1);
+    QTest::newRow("100 x 3 in 4 x 10, row 3 column 5")
+        << QSize(100, 3) << 4 << 10 << 35 << QRect(50, 2, 10, 1);
+    QTest::newRow("100 x 3 in 4 x 10, row 1 column 9")
+        << QSize(100, 3) << 4 << 10 << 19 << QRect(90, 0, 10, 1);
+    // Wide enough on both sides: the cells are as they always were.
+    QTest::newRow("30 x 30 in 30 x 30") << QSize(30, 30) << 30 << 30 << 31 << QRect(1, 1, 1, 1);
+    QTest::newRow("59 x 40 in 20 x 30, last")
+        << QSize(59, 40) << 20 << 30 << 599 << QRect(29, 38, 1, 2);
+}
+
+void TestPlatform::narrowSideGivesEachCellOnePixel()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, cell);
+    QFETCH(QRect, rect);
+    const QImage source = numberedPicture(picture.width(), picture.height());
+    PictureClip clip;
+    clip.setPicture(FilePicture(source));
+    clip.setRows(rows);
+    clip.setColumns(columns);
+    QCOMPARE(clip.cellRect(cell), rect);
+    QVERIFY(firstDifference(clip.cell(cell), source.copy(rect)).isEmpty());
+    // Every cell has pixels inside the picture; on a narrow side the cells
+    // spread over all of it, every pixel taken by some cell.
+    QSet<int> xs, ys;
+    for (int i = 0; i < rows * columns; ++i) {
+        const QRect r = clip.cellRect(i);
+        QVERIFY2(!r.isEmpty() && source.rect().contains(r), qPrintable(QString::number(i)));
+        xs.insert(r.x());
+        ys.insert(r.y());
+    }
+    if (picture.width() < columns) QCOMPARE(xs.size(), picture.width());
+    if (picture.height() < rows) QCOMPARE(ys.size(), picture.height());
 }
 
 void TestPlatform::cellOutlivesItsSourceAndPaintingLeavesSourceAlone()

@@ -226,7 +226,7 @@ void TestWindows::shippedGuideExplainsTheCommands_data()
                               "F1",
                               "Information",
                               "Exit",
-                              "99 pieces"})
+                              "at most 999 pieces"})
         QTest::newRow(words) << QString::fromLatin1(words);
 }
 

@@ -1,0 +1,393 @@
+#include "BigBoard.h"
+
+#include "BenchServices.h"
+#include "Memory.h"
+
+#include "app/Form3.h"
+#include "platform/PictureFile.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <cmath>
+#include <memory>
+#include <unordered_set>
+
+namespace BigBoard {
+
+namespace {
+
+constexpr int kPieces = kRows * kColumns;
+// The outline's lines reach this far past the dragged piece's edges (pixels).
+constexpr int kOutlineReach = 2;
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+[[noreturn]] void fail(const QString& why)
+{
+    err() << "tessolina_bench: 999 pieces: " << why << Qt::endl;
+    std::exit(1);
+}
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// Which views painted, so that a figure is only taken once the window has
+// really drawn what it shows, and a drag move can be checked for views it
+// should have left alone.
+class PaintWatch : public QObject {
+  public:
+    std::unordered_set<const QObject*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted.insert(watched);
+        return false;
+    }
+};
+
+class Board {
+  public:
+    Board(const QString& path, int runs, int moves) : path_(path), runs_(runs), moves_(moves)
+    {
+        qApp->installEventFilter(&watch_);
+    }
+    ~Board() { qApp->removeEventFilter(&watch_); }
+
+    Result run();
+
+  private:
+    void paintNow() { QCoreApplication::sendPostedEvents(); }
+    void clear()
+    {
+        form_->CmdAzze_Click();
+        paintNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void expectNoMessage(const QString& when)
+    {
+        if (!services_.messages.isEmpty())
+            fail(QStringLiteral("%1: the game said \"%2\"")
+                     .arg(when, services_.messages.join(" / ")));
+    }
+    void sendMouse(ImageView* view, QEvent::Type type, QPointF local, Qt::MouseButton button,
+                   Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    QPointF localOf(const ImageView* view, QPointF windowTwips) const
+    {
+        return QPointF(Twips::toPixels(windowTwips.x()) - view->x(),
+                       Twips::toPixels(windowTwips.y()) - view->y());
+    }
+    void requireAllPainted(const QString& when)
+    {
+        for (int i = 0; i < kPieces; ++i)
+            if (!watch_.painted.count(form_->controls().ImA->at(i)))
+                fail(QStringLiteral("%1: piece %2 was not painted").arg(when).arg(i));
+    }
+    int turnedPieceNearTheMiddle() const;
+    void dragBackAndForth(Series& series, Result& result);
+
+    QString path_;
+    int runs_, moves_;
+    PaintWatch watch_;
+    BenchServices services_;
+    std::unique_ptr<Form3> form_;
+};
+
+int Board::turnedPieceNearTheMiddle() const
+{
+    // A turned piece never snaps, so every move is accepted; one in the middle
+    // of the grid has neighbours on every side that a move must not repaint.
+    const GameState& s = form_->state();
+    const QPointF middle(s.gridLeft + kColumns * s.cellWidth / 2,
+                         s.gridTop + kRows * s.cellHeight / 2);
+    int best = -1;
+    double bestDistance = 0;
+    for (int i = 0; i < kPieces; ++i) {
+        if (s.pieceOrientation[i] == 0) continue;
+        const ImageView* v = form_->controls().ImA->at(i);
+        const double d = std::hypot(v->left() + v->width() / 2 - middle.x(),
+                                    v->top() + v->height() / 2 - middle.y());
+        if (best < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void Board::dragBackAndForth(Series& series, Result& result)
+{
+    const int dragged = turnedPieceNearTheMiddle();
+    if (dragged < 0) fail(QStringLiteral("move: no turned piece to drag"));
+    ImageView* view = form_->controls().ImA->at(dragged);
+    const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
+    sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    paintNow();
+    long repainted = 0;
+    for (int m = 0; m < moves_; ++m) {
+        const QRect from = view->geometry();
+        const double before = view->left();
+        const QPointF to = grab + QPointF(m % 2 ? -3 : 3, m % 4 < 2 ? 2 : -2);
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        paintNow();
+        series.ms.push_back(elapsedMs(timer));
+        if (view->left() == before || !watch_.painted.count(view))
+            fail(QStringLiteral("move %1 was refused or not painted").arg(m));
+        // The way the piece went: where it was, where it is, and its outline.
+        const QRect way =
+            from.united(view->geometry())
+                .adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
+        for (const QObject* object : watch_.painted) {
+            const auto* other = qobject_cast<const ImageView*>(object);
+            if (!other) continue;
+            ++repainted;
+            if (!other->geometry().intersects(way)) ++result.strayRepaints;
+        }
+        ++result.moves;
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    paintNow();
+    result.viewsRepaintedPerMove =
+        result.moves > 0 ? static_cast<double>(repainted) / result.moves : 0;
+}
+
+Result Board::run()
+{
+    Result result;
+    Figure cut{QStringLiteral("cut"), QStringLiteral("cut 27 x 37: -> every piece painted"), {}};
+    Figure gather{QStringLiteral("gather"), QStringLiteral("gather 999 loose pieces, painted"), {}};
+    Figure move{QStringLiteral("move"), QStringLiteral("one drag move, 999 on the board"), {}};
+    Figure zoom{QStringLiteral("zoom"), QStringLiteral("one zoom step (+), painted"), {}};
+    Figure save{QStringLiteral("save"), QStringLiteral("save the board (1001 lines)"), {}};
+    Figure resume{QStringLiteral("resume"), QStringLiteral("resume the board, painted"), {}};
+
+    form_ = std::make_unique<Form3>(services_);
+    form_->resize(1920, 1040);
+    form_->show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    result.peakOfThisBoard = resetPeakResident();
+    Controls& c = form_->controls();
+    GameState& s = form_->state();
+    QElapsedTimer timer;
+
+    for (int run = 0; run < runs_; ++run) {
+        err() << "  999 pieces: run " << run + 1 << " of " << runs_ << Qt::endl;
+        if (s.gamePhase > 0) clear();
+        services_.messages.clear();
+
+        services_.openAnswers.push_back(path_);
+        form_->CmdImma_Click();
+        paintNow();
+        expectNoMessage(QStringLiteral("pick"));
+        c.Righe->setText(QString::number(kRows));
+        c.Colonne->setText(QString::number(kColumns));
+        form_->CmdGriglia_Click();
+        paintNow();
+        expectNoMessage(QStringLiteral("grid"));
+        if (s.gamePhase != 2) fail(QStringLiteral("grid: the board was not laid"));
+
+        watch_.painted.clear();
+        timer.start();
+        form_->CmdPuzzle_Click();
+        paintNow();
+        cut.series.ms.push_back(elapsedMs(timer));
+        PictureFile::waitForBackgroundSaves();
+        expectNoMessage(QStringLiteral("cut"));
+        if (s.gamePhase != 3) fail(QStringLiteral("cut: the board was not dealt"));
+        requireAllPainted(QStringLiteral("cut"));
+
+        dragBackAndForth(move.series, result);
+
+        timer.start();
+        form_->CmdRaccogli_Click();
+        paintNow();
+        gather.series.ms.push_back(elapsedMs(timer));
+
+        timer.start();
+        form_->Form_KeyPress('+');
+        paintNow();
+        zoom.series.ms.push_back(elapsedMs(timer));
+        if (s.zoomLevel != -1) fail(QStringLiteral("zoom: the step was refused"));
+        form_->Form_KeyPress('0');
+        paintNow();
+
+        // An upright piece dragged home snaps, which makes the board worth saving.
+        int upright = -1;
+        for (int i = 0; i < kPieces && upright < 0; ++i)
+            if (s.pieceOrientation[i] == 0 && !s.piecePlaced[i]) upright = i;
+        if (upright < 0) fail(QStringLiteral("save: no upright piece to snap"));
+        ImageView* home = c.ImA->at(upright);
+        const QPointF homeAt(s.gridLeft + (upright % kColumns) * s.cellWidth,
+                             s.gridTop + (upright / kColumns) * s.cellHeight);
+        const QPointF grabTwips(home->width() / 2, home->height() / 2);
+        sendMouse(home, QEvent::MouseButtonPress,
+                  localOf(home, QPointF(home->left(), home->top()) + grabTwips), Qt::LeftButton,
+                  Qt::LeftButton);
+        sendMouse(home, QEvent::MouseMove, localOf(home, homeAt + grabTwips), Qt::NoButton,
+                  Qt::LeftButton);
+        sendMouse(home, QEvent::MouseButtonRelease, localOf(home, homeAt + grabTwips),
+                  Qt::LeftButton, Qt::NoButton);
+        paintNow();
+        if (!s.piecePlaced[upright] || !c.mSalva->isEnabled())
+            fail(QStringLiteral("save: the piece did not snap"));
+
+        timer.start();
+        form_->mSalva_Click();
+        save.series.ms.push_back(elapsedMs(timer));
+        if (services_.messages.size() != 1 || !services_.messages.front().startsWith("Game saved"))
+            fail(QStringLiteral("save: %1").arg(services_.messages.join(" / ")));
+        services_.messages.clear();
+
+        clear();
+        services_.openAnswers.push_back(path_ + QStringLiteral(".tsl"));
+        watch_.painted.clear();
+        timer.start();
+        form_->CmdImma_Click();
+        paintNow();
+        resume.series.ms.push_back(elapsedMs(timer));
+        expectNoMessage(QStringLiteral("resume"));
+        if (s.gamePhase != 3 || s.pieceCount != kPieces || !s.piecePlaced[upright])
+            fail(QStringLiteral("resume: the board did not come back"));
+        requireAllPainted(QStringLiteral("resume"));
+        PictureFile::waitForBackgroundSaves();
+    }
+    result.peakMiB = peakResidentMiB();
+    form_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    result.figures = {cut, gather, move, zoom, save, resume};
+    return result;
+}
+
+struct Goal {
+    QString what;
+    QString key;
+    bool ratio; // to D, or else milliseconds
+    double goal;
+};
+
+} // namespace
+
+Result measure(const QString& path, const QString& name, double decodeFloorMs, int runs, int moves)
+{
+    Board board(path, runs, moves);
+    Result result = board.run();
+    result.picture = name;
+    result.d = decodeFloorMs;
+    return result;
+}
+
+void print(QTextStream& out, const Result& r)
+{
+    out << "\n"
+        << r.picture << " cut " << kRows << " x " << kColumns << " (" << kPieces
+        << " pieces), D = " << QString::number(r.d, 'f', 1) << " ms\n";
+    out << QStringLiteral("  %1 %2 %3 %4\n")
+               .arg(QStringLiteral("figure"), -42)
+               .arg(QStringLiteral("median ms"), 10)
+               .arg(QStringLiteral("min ms"), 10)
+               .arg(QStringLiteral("median/D"), 9);
+    for (const Figure& f : r.figures) {
+        const double m = f.series.median();
+        out << QStringLiteral("  %1 %2 %3 %4\n")
+                   .arg(f.label, -42)
+                   .arg(m, 10, 'f', m < 10 ? 3 : 1)
+                   .arg(f.series.min(), 10, 'f', f.series.min() < 10 ? 3 : 1)
+                   .arg(r.d > 0 ? m / r.d : 0, 9, 'f', 3);
+    }
+    out << QStringLiteral("  %1 %2\n")
+               .arg(QStringLiteral("views repainted per drag move (mean)"), -42)
+               .arg(r.viewsRepaintedPerMove, 10, 'f', 1);
+    out << QStringLiteral("  %1 %2\n")
+               .arg(QStringLiteral("peak resident memory"), -42)
+               .arg(r.peakMiB < 0 ? QStringLiteral("n/a")
+                                  : QStringLiteral("%1 MiB%2")
+                                        .arg(r.peakMiB, 0, 'f', 0)
+                                        .arg(r.peakOfThisBoard ? QString()
+                                                               : QStringLiteral(" (since start)")));
+
+    const Goal goals[] = {
+        {QStringLiteral("cut 999 until painted"), QStringLiteral("cut"), true, 1.5},
+        {QStringLiteral("gather 999"), QStringLiteral("gather"), false, 250},
+        {QStringLiteral("one drag move"), QStringLiteral("move"), false, 0.5},
+        {QStringLiteral("one zoom step"), QStringLiteral("zoom"), false, 250},
+        {QStringLiteral("resume"), QStringLiteral("resume"), true, 3},
+    };
+    auto verdict = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT met"); };
+    out << "Goals for " << kPieces << " pieces on " << r.picture << ":\n";
+    for (const Goal& g : goals) {
+        const Figure* f = nullptr;
+        for (const Figure& candidate : r.figures)
+            if (candidate.key == g.key) f = &candidate;
+        if (!f || (g.ratio && r.d <= 0)) continue;
+        const double v = g.ratio ? f->series.median() / r.d : f->series.median();
+        const QString unit = g.ratio ? QStringLiteral("D") : QStringLiteral("ms");
+        out << QStringLiteral("  %1 <= %2 %3: %4 %3  %5\n")
+                   .arg(g.what, -30)
+                   .arg(g.goal)
+                   .arg(unit)
+                   .arg(v, 0, 'f', g.ratio ? 2 : 3)
+                   .arg(verdict(v <= g.goal));
+    }
+    if (r.peakMiB >= 0)
+        out << QStringLiteral("  %1 <= 320 MiB: %2 MiB  %3\n")
+                   .arg(QStringLiteral("peak memory"), -30)
+                   .arg(r.peakMiB, 0, 'f', 0)
+                   .arg(verdict(r.peakMiB <= 320));
+    else
+        out << QStringLiteral("  %1 <= 320 MiB: n/a\n").arg(QStringLiteral("peak memory"), -30);
+    out << QStringLiteral("  %1 = 0: %2 of %3 moves  %4\n")
+               .arg(QStringLiteral("views off a drag's way repainted"), -30)
+               .arg(r.strayRepaints)
+               .arg(r.moves)
+               .arg(verdict(r.strayRepaints == 0));
+}
+
+QJsonObject toJson(const Result& r)
+{
+    QJsonObject o;
+    o[QStringLiteral("picture")] = r.picture;
+    o[QStringLiteral("rows")] = kRows;
+    o[QStringLiteral("columns")] = kColumns;
+    o[QStringLiteral("d_ms")] = r.d;
+    QJsonObject figures;
+    for (const Figure& f : r.figures) {
+        QJsonObject fo;
+        fo[QStringLiteral("what")] = f.label;
+        fo[QStringLiteral("median_ms")] = f.series.median();
+        fo[QStringLiteral("min_ms")] = f.series.min();
+        fo[QStringLiteral("ratio_to_d")] = r.d > 0 ? f.series.median() / r.d : 0.0;
+        fo[QStringLiteral("samples")] = static_cast<int>(f.series.ms.size());
+        if (f.series.ms.size() <= 32) {
+            QJsonArray all;
+            for (double v : f.series.ms)
+                all.append(v);
+            fo[QStringLiteral("runs_ms")] = all;
+        }
+        figures[f.key] = fo;
+    }
+    o[QStringLiteral("figures")] = figures;
+    o[QStringLiteral("peak_mib")] = r.peakMiB < 0 ? QJsonValue() : QJsonValue(r.peakMiB);
+    o[QStringLiteral("peak_of_this_board")] = r.peakOfThisBoard;
+    o[QStringLiteral("stray_repaints")] = r.strayRepaints;
+    o[QStringLiteral("moves")] = r.moves;
+    o[QStringLiteral("views_repainted_per_move")] = r.viewsRepaintedPerMove;
+    return o;
+}
+
+} // namespace BigBoard
