@@ -30,9 +30,9 @@ QImage PictureClip::cell(int index) const
     // Pixels narrower than a byte cannot start a row mid-byte: copy those.
     if (pixels.depth() < 8) return pixels.copy(r);
     // The pieces only ever read their cells, so a cell is a window onto the
-    // source rather than a copy: cutting a big photo into 99 pieces would
-    // otherwise hold the whole picture twice. The read-only constructor makes
-    // any painting into the cell copy it first.
+    // source rather than a copy: cutting a big photo into hundreds of pieces
+    // would otherwise hold the whole picture twice. The read-only constructor
+    // makes any painting into the cell copy it first.
     auto* source = new QImage(pixels);
     const uchar* first = source->constBits() + qsizetype(r.y()) * source->bytesPerLine() +
                          qsizetype(r.x()) * (source->depth() / 8);
