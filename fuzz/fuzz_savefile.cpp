@@ -16,7 +16,7 @@ void require(bool condition, const char* what)
     std::abort();
 }
 
-bool sameGame(const SaveFile::Game& a, const SaveFile::Game& b)
+bool sameGame(const SaveFile::SavedGame& a, const SaveFile::SavedGame& b)
 {
     if (a.picturePath != b.picturePath || a.rows != b.rows || a.columns != b.columns ||
         a.arrangementMode != b.arrangementMode || a.pieces.size() != b.pieces.size())
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(!parsed.error.isEmpty(), "a refused file names its reason");
         return 0;
     }
-    const SaveFile::Game& game = parsed.game;
+    const SaveFile::SavedGame& game = parsed.game;
     require(!game.picturePath.isEmpty(), "an accepted game names its picture");
     const qsizetype count = game.pieces.size();
     require(count >= 4 && count <= kMaxPieces, "piece count within the model");

@@ -1,5 +1,7 @@
 #include "app/Form3.h"
 
+#include "app/FormA.h"
+#include "app/FormI.h"
 #include "board/BoardRoutines.h"
 #include "board/Geometry.h"
 #include "board/GridInput.h"
@@ -8,12 +10,6 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "savegame/SaveGame.h"
-
-#if __has_include("app/FormA.h")
-#include "app/FormA.h"
-#include "app/FormI.h"
-#define TESSOLINA_HAVE_HELP_WINDOWS 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -231,16 +227,13 @@ ImageView* Form3::makePieceView(int index)
     // the drag outline.
     view->stackUnder(controls_.liN);
     connect(view, &ImageView::pressed, this, [this, index](int b, int s, double x, double y) {
-        Table t = table();
-        Pieces::ImA_MouseDown(t, index, b, s, x, y);
+        Pieces::ImA_MouseDown(game_, index, b, s, x, y);
     });
     connect(view, &ImageView::moved, this, [this, index](int b, int s, double x, double y) {
-        Table t = table();
-        Pieces::ImA_MouseMove(t, index, b, s, x, y);
+        Pieces::ImA_MouseMove(game_, index, b, s, x, y);
     });
     connect(view, &ImageView::released, this, [this, index](int b, int s, double x, double y) {
-        Table t = table();
-        Pieces::ImA_MouseUp(t, index, b, s, x, y);
+        Pieces::ImA_MouseUp(game_, index, b, s, x, y);
     });
     return view;
 }
@@ -290,10 +283,8 @@ void Form3::buildMenus()
     int mode = 1;
     for (QAction* a : {c.mSpos, c.mRuot, c.mRove, c.mTrasp}) {
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, mode] {
-            Table t = table();
-            Pieces::ArrangementToggled(t, mode);
-        });
+        connect(a, &QAction::triggered, this,
+                [this, mode] { Pieces::ArrangementToggled(game_, mode); });
         ++mode;
     }
     c.mRove->setChecked(true);
@@ -316,18 +307,9 @@ void Form3::buildMenus()
     connect(c.mImma, &QAction::triggered, this, &Form3::CmdImma_Click);
     connect(c.mSalva, &QAction::triggered, this, &Form3::mSalva_Click);
     connect(mChiudi, &QAction::triggered, this, &Form3::mChiudi_Click);
-    connect(mGrande, &QAction::triggered, this, [this] {
-        Table t = table();
-        Board::EnlargeGridArea(t);
-    });
-    connect(mPicco, &QAction::triggered, this, [this] {
-        Table t = table();
-        Board::ReduceGridArea(t);
-    });
-    connect(mNorma, &QAction::triggered, this, [this] {
-        Table t = table();
-        Board::ResetAreas(t);
-    });
+    connect(mGrande, &QAction::triggered, this, [this] { Board::EnlargeGridArea(game_); });
+    connect(mPicco, &QAction::triggered, this, [this] { Board::ReduceGridArea(game_); });
+    connect(mNorma, &QAction::triggered, this, [this] { Board::ResetAreas(game_); });
     connect(c.mGrig, &QAction::triggered, this, &Form3::mGrig_Click);
     connect(c.mPuzl, &QAction::triggered, this, &Form3::CmdPuzzle_Click);
     connect(c.mRaccogli, &QAction::triggered, this, &Form3::CmdRaccogli_Click);
@@ -345,8 +327,7 @@ void Form3::Form_Load()
     controls_.ImaOrig->setPicture(controls_.CopiaImIni->picture());
     controls_.ImaOrig->setStretch(false);
     s.gamePhase = 0;
-    Table t = table();
-    Board::FitReferencePicture(t);
+    Board::FitReferencePicture(game_);
 }
 
 void Form3::Form_KeyPress(int keyCode)
@@ -358,11 +339,10 @@ void Form3::Form_KeyPress(int keyCode)
     if (upper == 'P' && c.CmdPuzzle->isEnabled()) CmdPuzzle_Click();
     if (upper == 'R' && c.CmdRaccogli->isEnabled()) CmdRaccogli_Click();
     if (upper == 'Z' && c.CmdAzze->isEnabled()) CmdAzze_Click();
-    Table t = table();
     switch (keyCode) {
-    case '+': Board::EnlargeGridArea(t); break;
-    case '-': Board::ReduceGridArea(t); break;
-    case '0': Board::ResetAreas(t); break;
+    case '+': Board::EnlargeGridArea(game_); break;
+    case '-': Board::ReduceGridArea(game_); break;
+    case '0': Board::ResetAreas(game_); break;
     default: break;
     }
 }
@@ -436,58 +416,44 @@ void Form3::dropEvent(QDropEvent* event)
     // Taken up once the drop is over, so the file manager is not kept waiting
     // while the picture loads or a message is read.
     QMetaObject::invokeMethod(
-        this,
-        [this, path] {
-            Table t = table();
-            Board::DropFile(t, path);
-        },
-        Qt::QueuedConnection);
+        this, [this, path] { Board::DropFile(game_, path); }, Qt::QueuedConnection);
 }
 
 void Form3::CmdImma_Click()
 {
-    Table t = table();
-    Board::CmdImma_Click(t);
+    Board::CmdImma_Click(game_);
 }
 void Form3::CmdGriglia_Click()
 {
-    Table t = table();
-    Board::CmdGriglia_Click(t);
+    Board::CmdGriglia_Click(game_);
 }
 void Form3::CmdPuzzle_Click()
 {
-    Table t = table();
-    Pieces::CmdPuzzle_Click(t);
+    Pieces::CmdPuzzle_Click(game_);
 }
 void Form3::CmdRaccogli_Click()
 {
-    Table t = table();
-    Pieces::CmdRaccogli_Click(t);
+    Pieces::CmdRaccogli_Click(game_);
 }
 void Form3::CmdAzze_Click()
 {
-    Table t = table();
-    Board::CmdAzze_Click(t);
+    Board::CmdAzze_Click(game_);
 }
 void Form3::mGrig_Click()
 {
-    Table t = table();
-    Board::mGrig_Click(t);
+    Board::mGrig_Click(game_);
 }
 void Form3::mSalva_Click()
 {
-    Table t = table();
-    SaveGame::mSalva_Click(t);
+    SaveGame::mSalva_Click(game_);
 }
 void Form3::Righe_Click()
 {
-    Table t = table();
-    Board::BoxClick(t);
+    Board::BoxClick(game_);
 }
 void Form3::Colonne_Click()
 {
-    Table t = table();
-    Board::BoxClick(t);
+    Board::BoxClick(game_);
 }
 
 void Form3::mChiudi_Click()
@@ -498,17 +464,13 @@ void Form3::mChiudi_Click()
 
 void Form3::mGuida_Click()
 {
-#ifdef TESSOLINA_HAVE_HELP_WINDOWS
     FormA help(this, services_);
     if (help.Form_Load()) services_.showModal(help);
-#endif
 }
 
 void Form3::mInfo_Click()
 {
-#ifdef TESSOLINA_HAVE_HELP_WINDOWS
     FormI info(this, services_);
     info.Form_Load();
     services_.showModal(info);
-#endif
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Table.h"
+#include "app/Game.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -20,7 +20,7 @@ class Form3 : public QMainWindow {
     // For tests and the benchmark: the state and the views as the game sees them.
     GameState& state() { return state_; }
     Controls& controls() { return controls_; }
-    Table table() { return Table{controls_, state_, services_}; }
+    Game& game() { return game_; }
 
     // The window's own handlers.
     void Form_Load();
@@ -57,6 +57,7 @@ class Form3 : public QMainWindow {
     Services& services_;
     GameState state_;
     Controls controls_;
+    Game game_{controls_, state_, services_};
     std::unique_ptr<ViewSet<ImageView>> pieces_;
     std::unique_ptr<ViewSet<LineView>> rowLines_;
     std::unique_ptr<ViewSet<LineView>> columnLines_;

@@ -4,38 +4,48 @@
 
 class QString;
 
-struct Table;
+struct Controls;
+struct Game;
 
-// The routines of the reference picture, the grid, the zoom and clearing.
+// The routines of the reference picture and the grid area, one file per
+// family: Picking.cpp, Grid.cpp, Zoom.cpp and Clearing.cpp; the rules they
+// apply as plain numbers are in Geometry and GridInput.
 namespace Board {
 
-void FitReferencePicture(Table& t);
+void FitReferencePicture(Game& game);
 
-void CmdImma_Click(Table& t);
-void PickPicture(Table& t);
+void CmdImma_Click(Game& game);
+void PickPicture(Game& game);
 // Everything after the dialog: loads the file at picturePath as a picture, or
 // resumes it when it is a saved game.
-void TakeUpChosenFile(Table& t);
+void TakeUpChosenFile(Game& game);
 // A file dropped on the window, taken up as if chosen in the dialog, while
 // "1 - Pick an Image" is enabled; false when it was not taken.
-bool DropFile(Table& t, const QString& path);
+bool DropFile(Game& game, const QString& path);
+
+// Shows a loaded picture at its file's natural size, fits it and hands it to
+// the splitter; `path` is the file it came from, where the game is saved.
+void PutPictureOnBoard(Game& game, const FilePicture& picture, const QString& path);
 
 // Loads a picture file for the board: a JPEG at the reduced scale that still
 // holds as many pixels as this screen can show of it.
-PictureFile::Loaded LoadPicture(Table& t, const QString& path);
+PictureFile::Loaded LoadPicture(Game& game, const QString& path);
 
-void CmdGriglia_Click(Table& t);
-void mGrig_Click(Table& t);
-void BoxClick(Table& t); // Righe_Click and Colonne_Click
-void DrawGridLines(Table& t);
-void RemoveGridLines(Table& t);
+void CmdGriglia_Click(Game& game);
+void mGrig_Click(Game& game);
+void BoxClick(Game& game); // Righe_Click and Colonne_Click
+void DrawGridLines(Game& game);
+void RemoveGridLines(Game& game);
+// The grid command's own captions, which a box click changes to "2 - Try the
+// Grid"; picking a picture and clearing put them back.
+void setPickGridCaptions(Controls& c);
 
-void EnlargeGridArea(Table& t);
-void ReduceGridArea(Table& t);
-void ResetAreas(Table& t);
-void HideCommandPanel(Table& t);
-void ShowCommandPanel(Table& t);
+void EnlargeGridArea(Game& game);
+void ReduceGridArea(Game& game);
+void ResetAreas(Game& game);
+void HideCommandPanel(Game& game);
+void ShowCommandPanel(Game& game);
 
-void CmdAzze_Click(Table& t);
+void CmdAzze_Click(Game& game);
 
 } // namespace Board

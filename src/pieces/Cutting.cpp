@@ -1,5 +1,5 @@
+#include "app/Game.h"
 #include "board/Geometry.h"
-#include "board/Table.h"
 #include "pieces/Deal.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/BusyPointer.h"
@@ -37,9 +37,9 @@ void enableCutInputs(Controls& c, bool enabled)
 // was before the cut (the grid drawn, the commands given back) so that
 // nothing half made stays, instead of the program ending. `dealt` views have
 // been made so far.
-void abandonCut(Table& t, BusyPointer& busy, CutFailure failure, int dealt)
+void abandonCut(Game& game, BusyPointer& busy, CutFailure failure, int dealt)
 {
-    Controls& c = t.c;
+    Controls& c = game.c;
     for (int i = 0; i < dealt; ++i)
         c.ImA->remove(i);
     c.ImaVert.setImage(QImage());
@@ -51,8 +51,8 @@ void abandonCut(Table& t, BusyPointer& busy, CutFailure failure, int dealt)
             ? QCoreApplication::translate(
                   "Cut", "Impossible to create the Device Context for the immage's bmp")
             : QCoreApplication::translate("Cut", "Impossible to load the image's bmp");
-    t.services.messageBox(c.window, message, MessageCode::kOkOnly,
-                          QCoreApplication::translate("Cut", "Error bmp"));
+    game.services.messageBox(c.window, message, MessageCode::kOkOnly,
+                             QCoreApplication::translate("Cut", "Error bmp"));
     enableCutInputs(c, true);
     c.CmdGriglia->setEnabled(false);
 }
@@ -67,10 +67,10 @@ QString tempTurnedBitmapPath()
     return QDir(QDir::tempPath()).filePath(QStringLiteral("tempV.bmp"));
 }
 
-void CmdPuzzle_Click(Table& t)
+void CmdPuzzle_Click(Game& game)
 {
-    GameState& s = t.s;
-    Controls& c = t.c;
+    GameState& s = game.s;
+    Controls& c = game.c;
     const int rows = s.rows();
     const int columns = s.columns();
     const int count = rows * columns;
@@ -108,11 +108,11 @@ void CmdPuzzle_Click(Table& t)
     // The surface every mirrored piece is drawn through, at the cell's size.
     c.pBox.setSize(s.cellWidth, s.cellHeight);
     if (upright.isNull() || turned.isNull() || c.pBox.image().isNull()) {
-        abandonCut(t, busy, CutFailure::NoMemory, 0);
+        abandonCut(game, busy, CutFailure::NoMemory, 0);
         return;
     }
     if (!save(upright, tempBitmapPath()) || !save(turned, tempTurnedBitmapPath())) {
-        abandonCut(t, busy, CutFailure::NoBitmapFile, 0);
+        abandonCut(game, busy, CutFailure::NoBitmapFile, 0);
         return;
     }
     c.ImaOrigBMP.setImage(upright);
@@ -141,24 +141,24 @@ void CmdPuzzle_Click(Table& t)
         ImageView* view = c.ImA->create(i);
         int slot = i;
         if (!s.resumingGame) {
-            t.services.reseedFromClock();
-            slot = pool.take(pool.positionFor(t.services.random()));
+            game.services.reseedFromClock();
+            slot = pool.take(pool.positionFor(game.services.random()));
             s.pieceSlot[i] = slot;
         }
         const QPointF at = Geometry::slotPosition(slot, origin, cell, columns);
         view->move(static_cast<float>(at.x()), static_cast<float>(at.y()));
-        s.orientationRange = orientationRangeFor(tickedArrangement(t), s.orientationRange);
+        s.orientationRange = orientationRangeFor(tickedArrangement(game), s.orientationRange);
         s.scratchOrientation = s.resumingGame
                                    ? s.pieceOrientation[i]
-                                   : drawOrientation(s.orientationRange, t.services.random());
+                                   : drawOrientation(s.orientationRange, game.services.random());
         s.pieceOrientation[i] = s.scratchOrientation;
         s.currentPiece = i;
         // A view being dealt stands upright on its slot.
-        RenderPiece(t, Orientation(s.scratchOrientation).isOdd());
+        RenderPiece(game, Orientation(s.scratchOrientation).isOdd());
         // A turned piece needs the surface at its turned size, made anew.
         if (c.pBox.image().isNull()) {
             dealing.end(); // the message lets the window paint again
-            abandonCut(t, busy, CutFailure::NoMemory, i + 1);
+            abandonCut(game, busy, CutFailure::NoMemory, i + 1);
             return;
         }
     }
@@ -172,27 +172,27 @@ void CmdPuzzle_Click(Table& t)
     s.gamePhase = 3;
 }
 
-int tickedArrangement(const Table& t)
+int tickedArrangement(const Game& game)
 {
-    if (t.c.mSpos->isChecked()) return 1;
-    if (t.c.mRuot->isChecked()) return 2;
-    if (t.c.mRove->isChecked()) return 3;
-    if (t.c.mTrasp->isChecked()) return 4;
+    if (game.c.mSpos->isChecked()) return 1;
+    if (game.c.mRuot->isChecked()) return 2;
+    if (game.c.mRove->isChecked()) return 3;
+    if (game.c.mTrasp->isChecked()) return 4;
     return 0;
 }
 
-void setArrangementTicks(Table& t, int mode)
+void setArrangementTicks(Game& game, int mode)
 {
     if (mode < 1 || mode > 4) return;
-    QAction* items[] = {t.c.mSpos, t.c.mRuot, t.c.mRove, t.c.mTrasp};
+    QAction* items[] = {game.c.mSpos, game.c.mRuot, game.c.mRove, game.c.mTrasp};
     for (int i = 0; i < 4; ++i)
         items[i]->setChecked(i + 1 == mode);
 }
 
-void ArrangementToggled(Table& t, int mode)
+void ArrangementToggled(Game& game, int mode)
 {
     if (mode < 1 || mode > 4) return;
-    QAction* items[] = {t.c.mSpos, t.c.mRuot, t.c.mRove, t.c.mTrasp};
+    QAction* items[] = {game.c.mSpos, game.c.mRuot, game.c.mRove, game.c.mTrasp};
     QAction* own = items[mode - 1];
     // One item always stays ticked: with none, the next deal would take the
     // range of an earlier cut, and a game could be dealt pieces that no

@@ -1,4 +1,4 @@
-#include "board/Table.h"
+#include "app/Game.h"
 #include "pieces/GatherPlan.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
@@ -9,10 +9,10 @@
 
 namespace Pieces {
 
-void CmdRaccogli_Click(Table& t)
+void CmdRaccogli_Click(Game& game)
 {
-    GameState& s = t.s;
-    Controls& c = t.c;
+    GameState& s = game.s;
+    Controls& c = game.c;
     if (s.gamePhase < 3) return;
     const quint64 mySerial = ++s.gatherSerial;
     const quint64 board = s.boardSerial;
@@ -48,14 +48,14 @@ void CmdRaccogli_Click(Table& t)
     s.gatherX = plan.startX;
     s.gatherY = plan.startY;
 
-    t.services.reseedFromClock();
+    game.services.reseedFromClock();
     GatherPlan::TokenPool pool(loose);
     for (int n = pool.size(); n > 0; --n) {
-        t.services.processPendingEvents();
+        game.services.processPendingEvents();
         // The pause let other commands run: a newer gathering, a clear or a new
         // cut has taken over these pieces, so this one has nothing left to lay.
         if (s.gatherSerial != mySerial || s.boardSerial != board) return;
-        const int piece = pool.take(pool.drawPosition(t.services.random()));
+        const int piece = pool.take(pool.drawPosition(game.services.random()));
         ImageView* view = c.ImA->at(piece);
         if (!view) continue;
         view->setTop(s.gatherY);

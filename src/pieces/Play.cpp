@@ -1,5 +1,5 @@
+#include "app/Game.h"
 #include "board/Geometry.h"
-#include "board/Table.h"
 #include "pieces/DragRules.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Services.h"
@@ -17,11 +17,11 @@ bool isPlaced(const GameState& s, int index)
     return index >= 0 && index < static_cast<int>(s.piecePlaced.size()) && s.piecePlaced[index];
 }
 
-void placeOutline(Table& t, const ImageView* view)
+void placeOutline(Game& game, const ImageView* view)
 {
     const double l = view->left(), top = view->top();
     const double r = l + view->width(), b = top + view->height();
-    Controls& c = t.c;
+    Controls& c = game.c;
     c.liN->setPoints(l, top, r, top);
     c.liOv->setPoints(l, top, l, b);
     c.liS->setPoints(l, b, r, b);
@@ -33,30 +33,30 @@ void placeOutline(Table& t, const ImageView* view)
 }
 
 // Turns piece `index` to `code` and draws it.
-void turnPiece(Table& t, int index, int code, bool parityChanged)
+void turnPiece(Game& game, int index, int code, bool parityChanged)
 {
-    GameState& s = t.s;
+    GameState& s = game.s;
     s.draggedPiece = kNoPiece;
     s.scratchOrientation = code;
     s.currentPiece = index;
     s.pieceOrientation[index] = code;
     s.turnedCellIndex = turnedCellIndex(index, s.rows(), s.columns());
-    RenderPiece(t, parityChanged);
-    t.c.ImA->at(index)->setPointer(PointerShape::Default);
-    HideOutline(t);
+    RenderPiece(game, parityChanged);
+    game.c.ImA->at(index)->setPointer(PointerShape::Default);
+    HideOutline(game);
 }
 } // namespace
 
-void HideOutline(Table& t)
+void HideOutline(Game& game)
 {
-    for (LineView* line : {t.c.liN, t.c.liOv, t.c.liS, t.c.liE})
+    for (LineView* line : {game.c.liN, game.c.liOv, game.c.liS, game.c.liE})
         line->setVisible(false);
 }
 
-void ImA_MouseDown(Table& t, int index, int button, int shift, double x, double y)
+void ImA_MouseDown(Game& game, int index, int button, int shift, double x, double y)
 {
-    GameState& s = t.s;
-    Controls& c = t.c;
+    GameState& s = game.s;
+    Controls& c = game.c;
     ImageView* view = c.ImA->at(index);
     if (!view || index >= static_cast<int>(s.pieceOrientation.size())) return;
     s.grabX = x;
@@ -81,21 +81,21 @@ void ImA_MouseDown(Table& t, int index, int button, int shift, double x, double 
     s.draggedPiece = index;
     s.pointerX = view->left();
     s.pointerY = view->top();
-    placeOutline(t, view);
+    placeOutline(game, view);
 
     if (gesture == DragRules::Gesture::QuarterTurn) {
-        turnPiece(t, index, Orientation(s.pieceOrientation[index]).quarterTurned().code(), true);
+        turnPiece(game, index, Orientation(s.pieceOrientation[index]).quarterTurned().code(), true);
         return;
     }
     if (gesture == DragRules::Gesture::TurnOver)
-        turnPiece(t, index, Orientation(s.pieceOrientation[index]).turnedOver().code(), false);
+        turnPiece(game, index, Orientation(s.pieceOrientation[index]).turnedOver().code(), false);
     view->setPointer(PointerShape::SizeAll);
 }
 
-void ImA_MouseMove(Table& t, int index, int, int, double x, double y)
+void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
 {
-    GameState& s = t.s;
-    Controls& c = t.c;
+    GameState& s = game.s;
+    Controls& c = game.c;
     // Moves belong to the piece being dragged. The platform's pointer capture
     // ends when that view is hidden, as a gathering does with the button still
     // held, and the moves then reach whatever piece lies under the pointer.
@@ -108,7 +108,7 @@ void ImA_MouseMove(Table& t, int index, int, int, double x, double y)
     s.pointerY += y - s.grabY;
 
     const DragRules::Scene scene{
-        t.services.screenSizeTwips(),
+        game.services.screenSizeTwips(),
         QRectF(c.ImaOrig->left(), c.ImaOrig->top(), c.ImaOrig->width(), c.ImaOrig->height()),
         !c.RC1->isHidden(), Twips::placed(c.RC1)};
     if (DragRules::refusal(s.pointerX, s.pointerY, {view->width(), view->height()}, scene) !=
@@ -120,30 +120,30 @@ void ImA_MouseMove(Table& t, int index, int, int, double x, double y)
     }
     view->setPointer(PointerShape::SizeAll);
     view->move(s.pointerX, s.pointerY);
-    placeOutline(t, view);
+    placeOutline(game, view);
 
     const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
                                                 {s.cellWidth, s.cellHeight}, s.columns());
     if (DragRules::snaps(s.pointerX, s.pointerY, home.x(), home.y(), s.pieceOrientation[index])) {
         view->move(home.x(), home.y());
-        HideOutline(t);
+        HideOutline(game);
         s.piecePlaced[index] = true;
         c.mSalva->setEnabled(true);
-        CheckCompletion(t);
+        CheckCompletion(game);
     }
 }
 
-void ImA_MouseUp(Table& t, int index, int, int, double, double)
+void ImA_MouseUp(Game& game, int index, int, int, double, double)
 {
-    t.s.draggedPiece = kNoPiece;
-    if (ImageView* view = t.c.ImA->at(index)) view->setPointer(PointerShape::Default);
-    HideOutline(t);
+    game.s.draggedPiece = kNoPiece;
+    if (ImageView* view = game.c.ImA->at(index)) view->setPointer(PointerShape::Default);
+    HideOutline(game);
 }
 
-void CheckCompletion(Table& t)
+void CheckCompletion(Game& game)
 {
-    GameState& s = t.s;
-    Controls& c = t.c;
+    GameState& s = game.s;
+    Controls& c = game.c;
     for (int i = 0; i < s.pieceCount; ++i)
         if (!isPlaced(s, i)) return;
     s.gamePhase = 4;
@@ -156,7 +156,7 @@ void CheckCompletion(Table& t)
     // "pic.jpg.tsl", which may be another game). One that is already gone is
     // no error. A saved file that was picked but refused is not this game's,
     // and stays.
-    if (s.resumingGame && !s.resumedSavePath.isEmpty()) t.services.deleteFile(s.resumedSavePath);
+    if (s.resumingGame && !s.resumedSavePath.isEmpty()) game.services.deleteFile(s.resumedSavePath);
 }
 
 } // namespace Pieces

@@ -1,4 +1,4 @@
-#include "board/Table.h"
+#include "app/Game.h"
 #include "pieces/PieceRoutines.h"
 
 #include <QAction>
@@ -8,38 +8,38 @@ namespace Pieces {
 namespace {
 // Paints the view's current picture mirrored through the scratch surface and
 // makes the result the view's picture.
-void mirrorThroughScratch(Table& t, double x, double y, double w, double h)
+void mirrorThroughScratch(Game& game, double x, double y, double w, double h)
 {
-    ImageView* view = t.c.ImA->at(t.s.currentPiece);
+    ImageView* view = game.c.ImA->at(game.s.currentPiece);
     if (!view) return;
-    Surface& box = t.c.pBox;
+    Surface& box = game.c.pBox;
     box.clear();
     box.paint(view->picture(), x, y, w, h);
     view->setPicture(box.image());
 }
 } // namespace
 
-void MirrorLeftRightUpright(Table& t)
+void MirrorLeftRightUpright(Game& game)
 {
-    mirrorThroughScratch(t, t.s.cellWidth, 0, -t.s.cellWidth, t.s.cellHeight);
+    mirrorThroughScratch(game, game.s.cellWidth, 0, -game.s.cellWidth, game.s.cellHeight);
 }
-void MirrorLeftRightTurned(Table& t)
+void MirrorLeftRightTurned(Game& game)
 {
-    mirrorThroughScratch(t, t.s.cellHeight, 0, -t.s.cellHeight, t.s.cellWidth);
+    mirrorThroughScratch(game, game.s.cellHeight, 0, -game.s.cellHeight, game.s.cellWidth);
 }
-void MirrorTopBottomUpright(Table& t)
+void MirrorTopBottomUpright(Game& game)
 {
-    mirrorThroughScratch(t, 0, t.s.cellHeight, t.s.cellWidth, -t.s.cellHeight);
+    mirrorThroughScratch(game, 0, game.s.cellHeight, game.s.cellWidth, -game.s.cellHeight);
 }
-void MirrorTopBottomTurned(Table& t)
+void MirrorTopBottomTurned(Game& game)
 {
-    mirrorThroughScratch(t, 0, t.s.cellWidth, t.s.cellHeight, -t.s.cellWidth);
+    mirrorThroughScratch(game, 0, game.s.cellWidth, game.s.cellHeight, -game.s.cellWidth);
 }
 
-void RenderPiece(Table& t, bool parityChanged)
+void RenderPiece(Game& game, bool parityChanged)
 {
-    GameState& s = t.s;
-    Controls& c = t.c;
+    GameState& s = game.s;
+    Controls& c = game.c;
     ImageView* view = c.ImA->at(s.currentPiece);
     if (!view) return;
     const int code = s.pieceOrientation[s.currentPiece];
@@ -68,17 +68,17 @@ void RenderPiece(Table& t, bool parityChanged)
     if (!back) {
         switch (code) {
         case 2:
-            MirrorLeftRightUpright(t);
-            MirrorTopBottomUpright(t);
+            MirrorLeftRightUpright(game);
+            MirrorTopBottomUpright(game);
             break;
         case 3:
-            MirrorLeftRightTurned(t);
-            MirrorTopBottomTurned(t);
+            MirrorLeftRightTurned(game);
+            MirrorTopBottomTurned(game);
             break;
-        case 4: MirrorTopBottomUpright(t); break;
-        case 5: MirrorTopBottomTurned(t); break;
-        case 6: MirrorLeftRightUpright(t); break;
-        case 7: MirrorLeftRightTurned(t); break;
+        case 4: MirrorTopBottomUpright(game); break;
+        case 5: MirrorTopBottomTurned(game); break;
+        case 6: MirrorLeftRightUpright(game); break;
+        case 7: MirrorLeftRightTurned(game); break;
         default: break;
         }
     } else {

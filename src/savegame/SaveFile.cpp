@@ -70,7 +70,7 @@ std::optional<int> wholeNumber(const QByteArray& item)
 }
 } // namespace
 
-QByteArray write(const Game& game)
+QByteArray write(const SavedGame& game)
 {
     QByteArray out;
     out += quoted(game.picturePath) + kLineEnd;
@@ -141,11 +141,11 @@ Parsed parse(const QByteArray& bytes, int maxPieces)
     return result;
 }
 
-bool readsBack(const Game& game)
+bool readsBack(const SavedGame& game)
 {
     const Parsed again = parse(write(game), static_cast<int>(game.pieces.size()));
     if (!again.ok()) return false;
-    const Game& g = again.game;
+    const SavedGame& g = again.game;
     if (g.picturePath != game.picturePath || g.rows != game.rows || g.columns != game.columns ||
         g.arrangementMode != game.arrangementMode || g.pieces.size() != game.pieces.size())
         return false;

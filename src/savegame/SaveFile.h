@@ -16,22 +16,22 @@ struct Piece {
     int slot = 0;
 };
 
-struct Game {
+struct SavedGame {
     QString picturePath;
     QString rows, columns; // as typed in the boxes
     int arrangementMode = 1;
     std::vector<Piece> pieces;
 };
 
-QByteArray write(const Game& game);
+QByteArray write(const SavedGame& game);
 
 // Whether the text `write` gives for this game reads back as the same game.
 // The format has no escapes, so a picture path holding a double quote, or a
 // character the local 8-bit encoding lacks, cannot be saved faithfully.
-bool readsBack(const Game& game);
+bool readsBack(const SavedGame& game);
 
 struct Parsed {
-    Game game;
+    SavedGame game;
     QString error; // empty when the whole file is sound
     bool ok() const { return error.isEmpty(); }
 };

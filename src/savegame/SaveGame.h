@@ -1,14 +1,14 @@
 #pragma once
 
-struct Table;
+struct Game;
 
 namespace SaveGame {
 
 // "&Save as is": writes picturePath + ".tsl" for the game under way.
-void mSalva_Click(Table& t);
+void mSalva_Click(Game& game);
 
 // Takes up the saved game at picturePath. The whole file is checked before the
 // board changes; false means it was refused and nothing changed.
-bool ResumeSavedGame(Table& t);
+bool ResumeSavedGame(Game& game);
 
 } // namespace SaveGame

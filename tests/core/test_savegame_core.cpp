@@ -23,9 +23,9 @@ const QByteArray kExample = "\"C:\\Pics\\cat.jpg\"\r\n"
                             "#FALSE#,2,3\r\n"
                             "#FALSE#,7,1\r\n";
 
-SaveFile::Game exampleGame()
+SaveFile::SavedGame exampleGame()
 {
-    SaveFile::Game game;
+    SaveFile::SavedGame game;
     game.picturePath = QStringLiteral("C:\\Pics\\cat.jpg");
     game.rows = QStringLiteral("2");
     game.columns = QStringLiteral("2");
@@ -35,7 +35,7 @@ SaveFile::Game exampleGame()
 }
 
 // The pieces as "fixed,code,slot" texts, so a difference shows which piece.
-QStringList piecesOf(const SaveFile::Game& game)
+QStringList piecesOf(const SaveFile::SavedGame& game)
 {
     QStringList out;
     for (const SaveFile::Piece& p : game.pieces)
@@ -85,7 +85,7 @@ void SaveGameCoreTest::readsTheExample()
 
 void SaveGameCoreTest::threeByFourGameWritesFourteenLines()
 {
-    SaveFile::Game game;
+    SaveFile::SavedGame game;
     game.picturePath = QStringLiteral("C:\\Pics\\Sea.jpg");
     game.rows = QStringLiteral("3");
     game.columns = QStringLiteral("4");
@@ -122,7 +122,7 @@ void SaveGameCoreTest::pathSurvivesRoundTrip_data()
 void SaveGameCoreTest::pathSurvivesRoundTrip()
 {
     QFETCH(QString, path);
-    SaveFile::Game game = exampleGame();
+    SaveFile::SavedGame game = exampleGame();
     game.picturePath = path;
     const SaveFile::Parsed parsed = SaveFile::parse(SaveFile::write(game), kMaxPieces);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));

@@ -695,8 +695,7 @@ void TestForm3::clearingRemovesEverything()
             QVERIFY(a->isEnabled());
         QCOMPARE(g.c().CmdGriglia->text(), QStringLiteral("2 - Pick a &Grid"));
         g.trigger("mAzze"); // disabled: nothing more happens
-        Table t = g.form->table();
-        Pieces::CmdRaccogli_Click(t);
+        Pieces::CmdRaccogli_Click(g.form->game());
     }
 }
 

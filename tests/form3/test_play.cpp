@@ -172,12 +172,11 @@ void TestPlay::codesLookAsTheyShould()
     QTest::mouseClick(g.c().Righe, Qt::LeftButton);
     g.click(g.c().CmdGriglia);
     g.click(g.c().CmdPuzzle);
-    Table t = g.form->table();
     g.s().pieceOrientation[0] = code;
     g.s().scratchOrientation = code;
     g.s().currentPiece = 0;
     g.s().turnedCellIndex = turnedCellIndex(0, 2, 2);
-    Pieces::RenderPiece(t, false);
+    Pieces::RenderPiece(g.form->game(), false);
     const ImageView* p = g.piece(0);
     const bool odd = code % 2;
     QCOMPARE(p->width(), odd ? g.s().cellHeight : g.s().cellWidth);
@@ -397,11 +396,10 @@ void TestPlay::gesturesByArrangement()
     g.pictureAndGrid(2, 2, 200, 100); // a grid right of the command panel
     g.click(g.c().CmdPuzzle);
     // Whatever was dealt, start from an upright loose piece.
-    Table t = g.form->table();
     g.s().pieceOrientation[1] = 0;
     g.s().scratchOrientation = 0;
     g.s().currentPiece = 1;
-    Pieces::RenderPiece(t, false);
+    Pieces::RenderPiece(g.form->game(), false);
     ImageView* p = g.piece(1);
     const QPointF at(p->left() + 20, p->top() + 20);
     g.press(p, at, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));

@@ -1,4 +1,4 @@
-#include "board/Table.h"
+#include "app/Controls.h"
 
 #include <QAction>
 #include <QMenu>
