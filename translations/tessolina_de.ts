@@ -219,6 +219,10 @@
         <source>How many Columns ?</source>
         <translation>Wie viele Spalten?</translation>
     </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>Das Bild ist zu klein für dieses Gitter: Wählen Sie weniger Zeilen oder Spalten</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -219,6 +219,10 @@
         <source>How many Columns ?</source>
         <translation>¿Cuántas columnas?</translation>
     </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>La imagen es demasiado pequeña para esta rejilla: elija menos filas o columnas</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

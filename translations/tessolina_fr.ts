@@ -219,6 +219,10 @@
         <source>How many Columns ?</source>
         <translation>Combien de colonnes ?</translation>
     </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>L&apos;image est trop petite pour cette grille : choisissez moins de lignes ou de colonnes</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -219,6 +219,10 @@
         <source>How many Columns ?</source>
         <translation>Quante colonne?</translation>
     </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>L&apos;immagine è troppo piccola per questa griglia: scegli meno righe o colonne</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

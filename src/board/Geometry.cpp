@@ -62,6 +62,11 @@ QSizeF cellSize(QSizeF view, int zoomLevel, double zoomStepX, double zoomStepY, 
             (view.height() - 2.0 * zoomLevel * zoomStepY) / rows};
 }
 
+bool gridFitsPicture(QSize filePixels, int rows, int columns)
+{
+    return rows <= filePixels.height() && columns <= filePixels.width();
+}
+
 QPointF slotPosition(int slot, QPointF origin, QSizeF cell, int columns)
 {
     if (columns <= 0) return origin;

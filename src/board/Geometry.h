@@ -54,6 +54,11 @@ QPointF gridOrigin(double referenceLeft, double referenceTop, double referenceVi
 QSizeF cellSize(QSizeF referenceView, int zoomLevel, double zoomStepX, double zoomStepY, int rows,
                 int columns);
 
+// Whether a picture of `filePixels` has at least as many pixels on each side
+// as the grid has cells there: otherwise some cells would hold no pixel of
+// their own, and the pieces would be too small to see or take.
+bool gridFitsPicture(QSize filePixels, int rows, int columns);
+
 // Top left corner of slot s, counted row by row from the top left cell.
 QPointF slotPosition(int slot, QPointF gridOrigin, QSizeF cell, int columns);
 

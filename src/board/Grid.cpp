@@ -55,6 +55,14 @@ void CmdGriglia_Click(Game& game)
             MessageCode::kError, attention());
         return;
     }
+    if (!s.picture.isNull() && !Geometry::gridFitsPicture(s.picture.fileSize(), rows, columns)) {
+        game.services.messageBox(
+            c.window,
+            QCoreApplication::translate("Grid", "The picture is too small for this grid: choose "
+                                                "fewer Rows or Columns"),
+            MessageCode::kError, attention());
+        return;
+    }
     if (c.liO->count() > 1 || c.Liv->count() > 1) RemoveGridLines(game);
     // A grid laid from the boxes is a new game, whatever saved game was picked
     // (and refused) before: the cut deals it afresh instead of taking the

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "board/BoardRoutines.h"
+#include "board/Geometry.h"
+#include "board/GridInput.h"
 #include "pieces/Deal.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/PictureFile.h"
@@ -97,6 +99,11 @@ bool ResumeSavedGame(Game& game)
     const SaveFile::SavedGame& saved = parsed.game;
     const PictureFile::Loaded loaded = Board::LoadPicture(game, saved.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) return false;
+    // A grid the picture is too small for is refused by the grid command; a
+    // saved game never had one.
+    if (!Geometry::gridFitsPicture(loaded.picture.fileSize(), GridInput::wholeCount(saved.rows),
+                                   GridInput::wholeCount(saved.columns)))
+        return false;
 
     // Everything is sound: only now does the board change.
     const QString savePath = s.picturePath;

@@ -436,6 +436,13 @@ void TestForm3::gridRefusals_data()
     QTest::newRow("too many pieces") << "40"
                                      << "25"
                                      << "999 pieces at most: choose fewer Rows or Columns";
+    // The picture is 40 x 40 pixels: a cell for each of them at most.
+    const QString tooSmall =
+        QStringLiteral("The picture is too small for this grid: choose fewer Rows or Columns");
+    QTest::newRow("more rows than pixels") << "41"
+                                           << "2" << tooSmall;
+    QTest::newRow("more columns than pixels") << "3"
+                                              << "41" << tooSmall;
 }
 
 void TestForm3::gridRefusals()
@@ -495,8 +502,9 @@ void TestForm3::gridBoundAtNineHundredNinetyNine()
     QFETCH(bool, fromMenu);
     QFETCH(bool, accepted);
     GameFixture g;
-    // A grid already drawn, which a refused one must leave as it is.
-    g.pictureAndGrid(3, 4);
+    // A grid already drawn, which a refused one must leave as it is, on a
+    // picture with a pixel for every cell of the largest grids.
+    g.pictureAndGrid(3, 4, 120, 120);
     if (fromMenu) {
         g.services.inputAnswers = {rows, columns};
         g.trigger("mGrig");
@@ -766,6 +774,11 @@ void TestForm3::resumeRefusesBrokenFiles_data()
                                    "#FALSE#,3,3\r\n";
     QTest::newRow("missing picture")
         << QByteArray("\"nowhere/none.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
+    // Sound in itself, but the 40 x 40 picture has fewer pixels than 41 rows.
+    QByteArray tall("\"PICTURE\"\r\n\"41\",\"2\",3\r\n");
+    for (int slot = 0; slot < 82; ++slot)
+        tall += "#FALSE#,0," + QByteArray::number(slot) + "\r\n";
+    QTest::newRow("more rows than the picture has pixels") << tall;
     QTest::newRow("path with commas, not a picture")
         << QByteArray("\"a,b,c.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
 }

@@ -306,11 +306,14 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard_data()
 
     QTest::newRow("1 x 1 pixel") << "one.bmp" << encoded(blocks(1, 1), "BMP") << Outcome::Playable
                                  << QSize(1, 1) << kSmallestGrid;
-    // Fewer pixels on a side than the grid has cells there: each cell takes
-    // one pixel, and the board can be played to its end.
+    // Fewer pixels on a side than the grid has cells there: the grid says so.
     QTest::newRow("20 x 20 pixels, 30 x 30 pieces")
         << "twenty.png" << encoded(blocks(20, 20), "PNG") << Outcome::Playable << QSize(20, 20)
         << QSize(30, 30);
+    // As many as cells: a pixel each.
+    QTest::newRow("20 x 20 pixels, 20 x 20 pieces")
+        << "twenty.bmp" << encoded(blocks(20, 20), "BMP") << Outcome::Playable << QSize(20, 20)
+        << QSize(20, 20);
     QTest::newRow("2 x 1 pixels") << "two.png" << encoded(blocks(2, 1), "PNG") << Outcome::Playable
                                   << QSize(2, 1) << kSmallestGrid;
     QTest::newRow("1 x 2 pixels, GIF") << "one-two.gif" << gif(1, 2, {{0, 0, 1, 2, false}}, false)
@@ -425,10 +428,23 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
     QCOMPARE(g.s().pictureNaturalHeight, Twips::fromPixels(size.height()));
 
     // At least the smallest grid, so a picture narrower than it has fewer
-    // pixels on a side than the grid has cells there.
+    // pixels on a side than the grid has cells there: a grid it cannot give
+    // every cell a pixel of its own is refused with a message, and a picture
+    // smaller than every grid cannot be cut at all.
     g.c().Righe->setText(QString::number(grid.height()));
     g.c().Colonne->setText(QString::number(grid.width()));
     g.click(g.c().CmdGriglia);
+    if (size.width() < grid.width() || size.height() < grid.height()) {
+        QCOMPARE(g.services.messages.size(), size_t(1));
+        QCOMPARE(
+            g.services.lastMessage(),
+            QStringLiteral("The picture is too small for this grid: choose fewer Rows or Columns"));
+        QCOMPARE(g.services.messages.front().title, QStringLiteral("Attention !"));
+        QCOMPARE(g.s().gamePhase, 1);
+        QCOMPARE(g.c().liO->count(), 1);
+        QVERIFY(!g.c().CmdPuzzle->isEnabled());
+        return;
+    }
     QCOMPARE(g.s().gamePhase, 2);
     g.click(g.c().CmdPuzzle);
     QCOMPARE(g.s().gamePhase, 3);

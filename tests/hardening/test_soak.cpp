@@ -425,20 +425,38 @@ class Soak {
         expectGridBound(messages);
     }
 
-    // A grid of more than 999 pieces is refused with its message; one that
-    // was drawn holds no more than that.
+    // A grid of more than 999 pieces is refused with its message, and so is
+    // one with more cells on a side than the picture has pixels there; one
+    // that was drawn holds no more than that.
     void expectGridBound(size_t messagesBefore)
     {
-        const qint64 asked = qint64(GridInput::wholeCount(c().Righe->text())) *
-                             GridInput::wholeCount(c().Colonne->text());
-        const bool refused = g_.services.messages.size() > messagesBefore &&
-                             g_.services.lastMessage() ==
-                                 QLatin1String("999 pieces at most: choose fewer Rows or Columns");
-        if (refused && asked <= kMaxPieces)
+        const int rows = GridInput::wholeCount(c().Righe->text());
+        const int columns = GridInput::wholeCount(c().Colonne->text());
+        const qint64 asked = qint64(rows) * columns;
+        const bool fits = s().picture.isNull() ||
+                          Geometry::gridFitsPicture(s().picture.fileSize(), rows, columns);
+        const QString message =
+            g_.services.messages.size() > messagesBefore ? g_.services.lastMessage() : QString();
+        const bool tooMany =
+            message == QLatin1String("999 pieces at most: choose fewer Rows or Columns");
+        const bool tooSmall =
+            message == QLatin1String("The picture is too small for this grid: choose "
+                                     "fewer Rows or Columns");
+        if (tooMany && asked <= kMaxPieces)
             expectation_ = QStringLiteral("a grid of %1 pieces refused").arg(asked);
-        if (!refused && s().gamePhase == 2 && s().gridRows == c().Righe->text() &&
-            s().gridColumns == c().Colonne->text() && asked > kMaxPieces)
+        if (tooSmall && (asked > kMaxPieces || fits))
+            expectation_ = QStringLiteral("a grid of %1 x %2 refused as too big for the picture")
+                               .arg(rows)
+                               .arg(columns);
+        const bool drawn = !tooMany && !tooSmall && s().gamePhase == 2 &&
+                           s().gridRows == c().Righe->text() &&
+                           s().gridColumns == c().Colonne->text();
+        if (drawn && asked > kMaxPieces)
             expectation_ = QStringLiteral("a grid of %1 pieces drawn").arg(asked);
+        if (drawn && !fits)
+            expectation_ = QStringLiteral("a grid of %1 x %2 drawn on a smaller picture")
+                               .arg(rows)
+                               .arg(columns);
     }
 
     void gather(int depth)

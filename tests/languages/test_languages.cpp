@@ -145,6 +145,10 @@ QMap<QString, QString> collectTexts()
     c.Colonne->setText("25");
     g.click(c.CmdGriglia);
     texts["too many"] = g.services.lastMessage();
+    c.Righe->setText("2");
+    c.Colonne->setText("41"); // the picture is 40 pixels wide
+    g.click(c.CmdGriglia);
+    texts["too small"] = g.services.lastMessage();
     g.services.inputAnswers = {"2.5"};
     g.trigger("mGrig");
     texts["rows question"] = g.services.questions.back().prompt;
@@ -303,6 +307,7 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"too few", "2 Rows and 2 Columns at least"},
         {"too few title", "Attention !"},
         {"too many", "999 pieces at most: choose fewer Rows or Columns"},
+        {"too small", "The picture is too small for this grid: choose fewer Rows or Columns"},
         {"rows question", "How many Rows ?"},
         {"columns question", "How many Columns ?"},
         {"question title", "Answer here"},
@@ -356,6 +361,11 @@ void TestLanguages::translatedTexts_data()
           "Höchstens 999 Teile: Wählen Sie weniger Zeilen oder Spalten",
           "999 pièces au maximum : choisissez moins de lignes ou de colonnes",
           "Como máximo 999 piezas: elija menos filas o columnas"}},
+        {"too small",
+         {"L'immagine è troppo piccola per questa griglia: scegli meno righe o colonne",
+          "Das Bild ist zu klein für dieses Gitter: Wählen Sie weniger Zeilen oder Spalten",
+          "L'image est trop petite pour cette grille : choisissez moins de lignes ou de colonnes",
+          "La imagen es demasiado pequeña para esta rejilla: elija menos filas o columnas"}},
         {"too few title", {"Attenzione!", "Achtung!", "Attention !", "¡Atención!"}},
         {"not accepted",
          {"Immagine non accettata", "Bild nicht angenommen", "Image refusée",
