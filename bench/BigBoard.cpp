@@ -1,7 +1,7 @@
 #include "BigBoard.h"
 
 #include "BenchServices.h"
-#include "Memory.h"
+#include "Harness.h"
 
 #include "app/Form3.h"
 #include "platform/PictureFile.h"
@@ -24,85 +24,24 @@ constexpr int kPieces = kRows * kColumns;
 // The outline's lines reach this far past the dragged piece's edges (pixels).
 constexpr int kOutlineReach = 2;
 
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-[[noreturn]] void fail(const QString& why)
-{
-    err() << "tessolina_bench: 999 pieces: " << why << Qt::endl;
-    std::exit(1);
-}
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-// Which views painted, so that a figure is only taken once the window has
-// really drawn what it shows, and a drag move can be checked for views it
-// should have left alone.
-class PaintWatch : public QObject {
+class Board : public BenchWindow {
   public:
-    std::unordered_set<const QObject*> painted;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) painted.insert(watched);
-        return false;
-    }
-};
-
-class Board {
-  public:
-    Board(const QString& path, int runs, int moves) : path_(path), runs_(runs), moves_(moves)
-    {
-        qApp->installEventFilter(&watch_);
-    }
-    ~Board() { qApp->removeEventFilter(&watch_); }
+    Board(const QString& path, int runs, int moves) : path_(path), runs_(runs), moves_(moves) {}
 
     Result run();
 
   private:
-    void paintNow() { QCoreApplication::sendPostedEvents(); }
-    void clear()
-    {
-        form_->CmdAzze_Click();
-        paintNow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void expectNoMessage(const QString& when)
-    {
-        if (!services_.messages.isEmpty())
-            fail(QStringLiteral("%1: the game said \"%2\"")
-                     .arg(when, services_.messages.join(" / ")));
-    }
-    void sendMouse(ImageView* view, QEvent::Type type, QPointF local, Qt::MouseButton button,
-                   Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    }
-    QPointF localOf(const ImageView* view, QPointF windowTwips) const
-    {
-        return QPointF(Twips::toPixels(windowTwips.x()) - view->x(),
-                       Twips::toPixels(windowTwips.y()) - view->y());
-    }
     void requireAllPainted(const QString& when)
     {
         for (int i = 0; i < kPieces; ++i)
             if (!watch_.painted.count(form_->controls().ImA->at(i)))
-                fail(QStringLiteral("%1: piece %2 was not painted").arg(when).arg(i));
+                fail(QStringLiteral("999 pieces: %1: piece %2 was not painted").arg(when).arg(i));
     }
     int turnedPieceNearTheMiddle() const;
     void dragBackAndForth(Series& series, Result& result);
 
     QString path_;
     int runs_, moves_;
-    PaintWatch watch_;
-    BenchServices services_;
-    std::unique_ptr<Form3> form_;
 };
 
 int Board::turnedPieceNearTheMiddle() const
@@ -130,7 +69,7 @@ int Board::turnedPieceNearTheMiddle() const
 void Board::dragBackAndForth(Series& series, Result& result)
 {
     const int dragged = turnedPieceNearTheMiddle();
-    if (dragged < 0) fail(QStringLiteral("move: no turned piece to drag"));
+    if (dragged < 0) fail(QStringLiteral("999 pieces: move: no turned piece to drag"));
     ImageView* view = form_->controls().ImA->at(dragged);
     const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
     sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
@@ -147,7 +86,7 @@ void Board::dragBackAndForth(Series& series, Result& result)
         paintNow();
         series.ms.push_back(elapsedMs(timer));
         if (view->left() == before || !watch_.painted.count(view))
-            fail(QStringLiteral("move %1 was refused or not painted").arg(m));
+            fail(QStringLiteral("999 pieces: move %1 was refused or not painted").arg(m));
         // The way the piece went: where it was, where it is, and its outline.
         const QRect way =
             from.united(view->geometry())
@@ -176,11 +115,7 @@ Result Board::run()
     Figure save{QStringLiteral("save"), QStringLiteral("save the board (1001 lines)"), {}};
     Figure resume{QStringLiteral("resume"), QStringLiteral("resume the board, painted"), {}};
 
-    form_ = std::make_unique<Form3>(services_);
-    form_->resize(1920, 1040);
-    form_->show();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    newWindow();
     result.peakOfThisBoard = resetPeakResident();
     Controls& c = form_->controls();
     GameState& s = form_->state();
@@ -200,7 +135,7 @@ Result Board::run()
         form_->CmdGriglia_Click();
         paintNow();
         expectNoMessage(QStringLiteral("grid"));
-        if (s.gamePhase != 2) fail(QStringLiteral("grid: the board was not laid"));
+        if (s.gamePhase != 2) fail(QStringLiteral("999 pieces: grid: the board was not laid"));
 
         watch_.painted.clear();
         timer.start();
@@ -209,7 +144,7 @@ Result Board::run()
         cut.series.ms.push_back(elapsedMs(timer));
         PictureFile::waitForBackgroundSaves();
         expectNoMessage(QStringLiteral("cut"));
-        if (s.gamePhase != 3) fail(QStringLiteral("cut: the board was not dealt"));
+        if (s.gamePhase != 3) fail(QStringLiteral("999 pieces: cut: the board was not dealt"));
         requireAllPainted(QStringLiteral("cut"));
 
         dragBackAndForth(move.series, result);
@@ -223,47 +158,15 @@ Result Board::run()
         form_->Form_KeyPress('+');
         paintNow();
         zoom.series.ms.push_back(elapsedMs(timer));
-        if (s.zoomLevel != -1) fail(QStringLiteral("zoom: the step was refused"));
+        if (s.zoomLevel != -1) fail(QStringLiteral("999 pieces: zoom: the step was refused"));
         form_->Form_KeyPress('0');
         paintNow();
 
-        // An upright piece dragged home snaps, which makes the board worth saving.
-        int upright = -1;
-        for (int i = 0; i < kPieces && upright < 0; ++i)
-            if (s.pieceOrientation[i] == 0 && !s.piecePlaced[i]) upright = i;
-        if (upright < 0) fail(QStringLiteral("save: no upright piece to snap"));
-        ImageView* home = c.ImA->at(upright);
-        const QPointF homeAt(s.gridLeft + (upright % kColumns) * s.cellWidth,
-                             s.gridTop + (upright / kColumns) * s.cellHeight);
-        const QPointF grabTwips(home->width() / 2, home->height() / 2);
-        sendMouse(home, QEvent::MouseButtonPress,
-                  localOf(home, QPointF(home->left(), home->top()) + grabTwips), Qt::LeftButton,
-                  Qt::LeftButton);
-        sendMouse(home, QEvent::MouseMove, localOf(home, homeAt + grabTwips), Qt::NoButton,
-                  Qt::LeftButton);
-        sendMouse(home, QEvent::MouseButtonRelease, localOf(home, homeAt + grabTwips),
-                  Qt::LeftButton, Qt::NoButton);
-        paintNow();
-        if (!s.piecePlaced[upright] || !c.mSalva->isEnabled())
-            fail(QStringLiteral("save: the piece did not snap"));
-
-        timer.start();
-        form_->mSalva_Click();
-        save.series.ms.push_back(elapsedMs(timer));
-        if (services_.messages.size() != 1 || !services_.messages.front().startsWith("Game saved"))
-            fail(QStringLiteral("save: %1").arg(services_.messages.join(" / ")));
-        services_.messages.clear();
-
-        clear();
-        services_.openAnswers.push_back(path_ + QStringLiteral(".tsl"));
-        watch_.painted.clear();
-        timer.start();
-        form_->CmdImma_Click();
-        paintNow();
-        resume.series.ms.push_back(elapsedMs(timer));
-        expectNoMessage(QStringLiteral("resume"));
+        const int upright = snapUprightPieceHome();
+        save.series.ms.push_back(timedSave());
+        resume.series.ms.push_back(timedResume(path_ + QStringLiteral(".tsl")));
         if (s.gamePhase != 3 || s.pieceCount != kPieces || !s.piecePlaced[upright])
-            fail(QStringLiteral("resume: the board did not come back"));
+            fail(QStringLiteral("999 pieces: resume: the board did not come back"));
         requireAllPainted(QStringLiteral("resume"));
         PictureFile::waitForBackgroundSaves();
     }

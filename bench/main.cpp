@@ -2,7 +2,7 @@
 // against the bare decode of the same file. Run with --help for the options.
 #include "BenchServices.h"
 #include "BigBoard.h"
-#include "Memory.h"
+#include "Harness.h"
 #include "Pictures.h"
 #include "Report.h"
 
@@ -35,71 +35,23 @@ namespace {
 constexpr int kRows = 9, kColumns = 11;                    // 99 pieces
 constexpr const char* kBigBoardPicture = "photo-24mp.jpg"; // also cut into 999 pieces
 
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-[[noreturn]] void fail(const QString& why)
-{
-    err() << "tessolina_bench: " << why << Qt::endl;
-    std::exit(1);
-}
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-// Counts the paints of the piece and picture views, so that a figure is only
-// taken once the window has really drawn what it shows.
-class PaintWatch : public QObject {
-  public:
-    std::unordered_set<const QObject*> painted;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) painted.insert(watched);
-        return false;
-    }
-};
-
 struct Picture {
     QString name, format, path;
     int width, height;
 };
 
-class Bench {
+class Bench : public BenchWindow {
   public:
     Bench(int runs, int decodeRuns, int moves) : runs_(runs), decodeRuns_(decodeRuns), moves_(moves)
     {
-        qApp->installEventFilter(&watch_);
     }
 
     PictureResult measure(const Picture& picture);
 
   private:
     Series decodeFloor(const Picture& picture);
-    void newWindow();
-    // Lets the window handle what is pending, which paints whatever changed.
-    void paintNow() { QCoreApplication::sendPostedEvents(); }
-    // "Clear Puzzle", and back to the event loop as after any click, which
-    // deletes the removed pieces.
-    void clear()
-    {
-        form_->CmdAzze_Click();
-        paintNow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void expectNoMessage(const QString& when);
-    void sendMouse(ImageView* view, QEvent::Type type, QPointF local, Qt::MouseButton button,
-                   Qt::MouseButtons buttons);
-    QPointF localOf(const ImageView* view, QPointF windowTwips) const;
 
     int runs_, decodeRuns_, moves_;
-    PaintWatch watch_;
-    BenchServices services_;
-    std::unique_ptr<Form3> form_;
 };
 
 Series Bench::decodeFloor(const Picture& picture)
@@ -135,36 +87,6 @@ Series Bench::decodeFloor(const Picture& picture)
         s.ms.push_back(elapsedMs(timer));
     }
     return s;
-}
-
-void Bench::newWindow()
-{
-    form_.reset();
-    services_.messages.clear();
-    form_ = std::make_unique<Form3>(services_);
-    form_->resize(1920, 1040);
-    form_->show();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-void Bench::expectNoMessage(const QString& when)
-{
-    if (!services_.messages.isEmpty())
-        fail(QStringLiteral("%1: the game said \"%2\"").arg(when, services_.messages.join(" / ")));
-}
-
-QPointF Bench::localOf(const ImageView* view, QPointF windowTwips) const
-{
-    return QPointF(Twips::toPixels(windowTwips.x()) - view->x(),
-                   Twips::toPixels(windowTwips.y()) - view->y());
-}
-
-void Bench::sendMouse(ImageView* view, QEvent::Type type, QPointF local, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view, &event);
 }
 
 PictureResult Bench::measure(const Picture& picture)
@@ -265,41 +187,9 @@ PictureResult Bench::measure(const Picture& picture)
         form_->Form_KeyPress('0');
         paintNow();
 
-        // An upright piece dragged home snaps, which makes the board worth saving.
-        int upright = -1;
-        for (int i = 0; i < kRows * kColumns && upright < 0; ++i)
-            if (s.pieceOrientation[i] == 0 && !s.piecePlaced[i]) upright = i;
-        if (upright < 0) fail(QStringLiteral("save: no upright piece to snap"));
-        ImageView* home = c.ImA->at(upright);
-        const QPointF homeAt(s.gridLeft + (upright % kColumns) * s.cellWidth,
-                             s.gridTop + (upright / kColumns) * s.cellHeight);
-        const QPointF grabTwips(home->width() / 2, home->height() / 2);
-        sendMouse(home, QEvent::MouseButtonPress,
-                  localOf(home, QPointF(home->left(), home->top()) + grabTwips), Qt::LeftButton,
-                  Qt::LeftButton);
-        sendMouse(home, QEvent::MouseMove, localOf(home, homeAt + grabTwips), Qt::NoButton,
-                  Qt::LeftButton);
-        sendMouse(home, QEvent::MouseButtonRelease, localOf(home, homeAt + grabTwips),
-                  Qt::LeftButton, Qt::NoButton);
-        paintNow();
-        if (!s.piecePlaced[upright] || !c.mSalva->isEnabled())
-            fail(QStringLiteral("save: the piece did not snap"));
-
-        timer.start();
-        form_->mSalva_Click();
-        save.series.ms.push_back(elapsedMs(timer));
-        if (services_.messages.size() != 1 || !services_.messages.front().startsWith("Game saved"))
-            fail(QStringLiteral("save: %1").arg(services_.messages.join(" / ")));
-        services_.messages.clear();
-
-        clear();
-        services_.openAnswers.push_back(picture.path + QStringLiteral(".tsl"));
-        watch_.painted.clear();
-        timer.start();
-        form_->CmdImma_Click();
-        paintNow();
-        resume.series.ms.push_back(elapsedMs(timer));
-        expectNoMessage(QStringLiteral("resume"));
+        const int upright = snapUprightPieceHome();
+        save.series.ms.push_back(timedSave());
+        resume.series.ms.push_back(timedResume(picture.path + QStringLiteral(".tsl")));
         if (s.gamePhase != 3 || !s.piecePlaced[upright])
             fail(QStringLiteral("resume: the board did not come back"));
         PictureFile::waitForBackgroundSaves();
