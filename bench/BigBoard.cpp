@@ -9,12 +9,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <cmath>
 #include <memory>
-#include <unordered_set>
 
 namespace BigBoard {
 
@@ -149,18 +146,8 @@ Result Board::run()
 
         dragBackAndForth(move.series, result);
 
-        timer.start();
-        form_->CmdRaccogli_Click();
-        paintNow();
-        gather.series.ms.push_back(elapsedMs(timer));
-
-        timer.start();
-        form_->Form_KeyPress('+');
-        paintNow();
-        zoom.series.ms.push_back(elapsedMs(timer));
-        if (s.zoomLevel != -1) fail(QStringLiteral("999 pieces: zoom: the step was refused"));
-        form_->Form_KeyPress('0');
-        paintNow();
+        gather.series.ms.push_back(timedGather());
+        zoom.series.ms.push_back(timedZoomStep());
 
         const int upright = snapUprightPieceHome();
         save.series.ms.push_back(timedSave());
@@ -200,29 +187,13 @@ void print(QTextStream& out, const Result& r)
     out << "\n"
         << r.picture << " cut " << kRows << " x " << kColumns << " (" << kPieces
         << " pieces), D = " << QString::number(r.d, 'f', 1) << " ms\n";
-    out << QStringLiteral("  %1 %2 %3 %4\n")
-               .arg(QStringLiteral("figure"), -42)
-               .arg(QStringLiteral("median ms"), 10)
-               .arg(QStringLiteral("min ms"), 10)
-               .arg(QStringLiteral("median/D"), 9);
-    for (const Figure& f : r.figures) {
-        const double m = f.series.median();
-        out << QStringLiteral("  %1 %2 %3 %4\n")
-                   .arg(f.label, -42)
-                   .arg(m, 10, 'f', m < 10 ? 3 : 1)
-                   .arg(f.series.min(), 10, 'f', f.series.min() < 10 ? 3 : 1)
-                   .arg(r.d > 0 ? m / r.d : 0, 9, 'f', 3);
-    }
+    printFigures(out, r.figures, r.d);
     out << QStringLiteral("  %1 %2\n")
                .arg(QStringLiteral("views repainted per drag move (mean)"), -42)
                .arg(r.viewsRepaintedPerMove, 10, 'f', 1);
     out << QStringLiteral("  %1 %2\n")
                .arg(QStringLiteral("peak resident memory"), -42)
-               .arg(r.peakMiB < 0 ? QStringLiteral("n/a")
-                                  : QStringLiteral("%1 MiB%2")
-                                        .arg(r.peakMiB, 0, 'f', 0)
-                                        .arg(r.peakOfThisBoard ? QString()
-                                                               : QStringLiteral(" (since start)")));
+               .arg(peakText(r.peakMiB, r.peakOfThisBoard));
 
     const Goal goals[] = {
         {QStringLiteral("cut 999 until painted"), QStringLiteral("cut"), true, 1.5},
@@ -268,23 +239,7 @@ QJsonObject toJson(const Result& r)
     o[QStringLiteral("rows")] = kRows;
     o[QStringLiteral("columns")] = kColumns;
     o[QStringLiteral("d_ms")] = r.d;
-    QJsonObject figures;
-    for (const Figure& f : r.figures) {
-        QJsonObject fo;
-        fo[QStringLiteral("what")] = f.label;
-        fo[QStringLiteral("median_ms")] = f.series.median();
-        fo[QStringLiteral("min_ms")] = f.series.min();
-        fo[QStringLiteral("ratio_to_d")] = r.d > 0 ? f.series.median() / r.d : 0.0;
-        fo[QStringLiteral("samples")] = static_cast<int>(f.series.ms.size());
-        if (f.series.ms.size() <= 32) {
-            QJsonArray all;
-            for (double v : f.series.ms)
-                all.append(v);
-            fo[QStringLiteral("runs_ms")] = all;
-        }
-        figures[f.key] = fo;
-    }
-    o[QStringLiteral("figures")] = figures;
+    o[QStringLiteral("figures")] = figuresToJson(r.figures, r.d);
     o[QStringLiteral("peak_mib")] = r.peakMiB < 0 ? QJsonValue() : QJsonValue(r.peakMiB);
     o[QStringLiteral("peak_of_this_board")] = r.peakOfThisBoard;
     o[QStringLiteral("stray_repaints")] = r.strayRepaints;

@@ -157,3 +157,25 @@ double BenchWindow::timedResume(const QString& savedPath)
     expectNoMessage(QStringLiteral("resume"));
     return ms;
 }
+
+double BenchWindow::timedGather()
+{
+    QElapsedTimer timer;
+    timer.start();
+    form_->CmdRaccogli_Click();
+    paintNow();
+    return elapsedMs(timer);
+}
+
+double BenchWindow::timedZoomStep()
+{
+    QElapsedTimer timer;
+    timer.start();
+    form_->Form_KeyPress('+');
+    paintNow();
+    const double ms = elapsedMs(timer);
+    if (form_->state().zoomLevel != -1) fail(QStringLiteral("zoom: the step was refused"));
+    form_->Form_KeyPress('0');
+    paintNow();
+    return ms;
+}

@@ -67,6 +67,11 @@ class BenchWindow {
     // Drags the first loose upright piece home, where it snaps, which makes
     // the board worth saving; that piece's number.
     int snapUprightPieceHome();
+    // "Gather Pieces"; the time until the cascade is painted (ms).
+    double timedGather();
+    // One step of "+", then "0" back to the equal areas; the time of the step
+    // until it is painted (ms).
+    double timedZoomStep();
     // Saves the board; the time it took (ms).
     double timedSave();
     // Clears the board and takes up the game saved at `savedPath`; the time

@@ -39,14 +39,6 @@ QString millis(double ms, int width)
     return number(ms, width, ms < 10 ? 3 : 1);
 }
 
-QString peakText(const PictureResult& r)
-{
-    if (r.peakMiB < 0) return QStringLiteral("n/a");
-    return QStringLiteral("%1 MiB%2")
-        .arg(r.peakMiB, 0, 'f', 0)
-        .arg(r.peakOfThisPicture ? QString() : QStringLiteral(" (since start)"));
-}
-
 struct Goal {
     QString what;
     QString key;
@@ -56,6 +48,53 @@ struct Goal {
 };
 
 } // namespace
+
+QString peakText(double peakMiB, bool ofThisRun)
+{
+    if (peakMiB < 0) return QStringLiteral("n/a");
+    return QStringLiteral("%1 MiB%2")
+        .arg(peakMiB, 0, 'f', 0)
+        .arg(ofThisRun ? QString() : QStringLiteral(" (since start)"));
+}
+
+void printFigures(QTextStream& out, const std::vector<Figure>& figures, double d)
+{
+    out << QStringLiteral("  %1 %2 %3 %4\n")
+               .arg(QStringLiteral("figure"), -42)
+               .arg(QStringLiteral("median ms"), 10)
+               .arg(QStringLiteral("min ms"), 10)
+               .arg(QStringLiteral("median/D"), 9);
+    for (const Figure& f : figures) {
+        const double m = f.series.median();
+        out << QStringLiteral("  %1 %2 %3 %4\n")
+                   .arg(f.label, -42)
+                   .arg(millis(m, 10))
+                   .arg(millis(f.series.min(), 10))
+                   .arg(d > 0 ? number(m / d, 9, 3) : QStringLiteral("-").rightJustified(9));
+    }
+}
+
+QJsonObject figuresToJson(const std::vector<Figure>& figures, double d)
+{
+    QJsonObject all;
+    for (const Figure& f : figures) {
+        QJsonObject o;
+        o[QStringLiteral("what")] = f.label;
+        o[QStringLiteral("median_ms")] = f.series.median();
+        o[QStringLiteral("min_ms")] = f.series.min();
+        o[QStringLiteral("ratio_to_d")] = d > 0 ? f.series.median() / d : 0.0;
+        o[QStringLiteral("samples")] = static_cast<int>(f.series.ms.size());
+        // Every run's figure, unless there are hundreds (the drag moves).
+        if (f.series.ms.size() <= 32) {
+            QJsonArray runs;
+            for (double v : f.series.ms)
+                runs.append(v);
+            o[QStringLiteral("runs_ms")] = runs;
+        }
+        all[f.key] = o;
+    }
+    return all;
+}
 
 void printTable(QTextStream& out, const RunInfo& info, const std::vector<PictureResult>& results)
 {
@@ -68,23 +107,10 @@ void printTable(QTextStream& out, const RunInfo& info, const std::vector<Picture
         out << r.name << "  " << r.width << " x " << r.height << " ("
             << number(r.width * double(r.height) / 1e6, 0, 1) << " MP), " << r.format << ", "
             << number(r.fileBytes / 1048576.0, 0, 1) << " MiB\n";
-        out << QStringLiteral("  %1 %2 %3 %4\n")
-                   .arg(QStringLiteral("figure"), -42)
-                   .arg(QStringLiteral("median ms"), 10)
-                   .arg(QStringLiteral("min ms"), 10)
-                   .arg(QStringLiteral("median/D"), 9);
-        const double d = r.figures.empty() ? 0 : r.figures.front().series.median();
-        for (const Figure& f : r.figures) {
-            const double m = f.series.median();
-            out << QStringLiteral("  %1 %2 %3 %4\n")
-                       .arg(f.label, -42)
-                       .arg(millis(m, 10))
-                       .arg(millis(f.series.min(), 10))
-                       .arg(d > 0 ? number(m / d, 9, 3) : QStringLiteral("-").rightJustified(9));
-        }
+        printFigures(out, r.figures, r.figures.empty() ? 0 : r.figures.front().series.median());
         out << QStringLiteral("  %1 %2\n\n")
                    .arg(QStringLiteral("peak resident memory"), -42)
-                   .arg(peakText(r));
+                   .arg(peakText(r.peakMiB, r.peakOfThisPicture));
     }
 
     // The goals, per picture: ratios to the D of the same file, milliseconds
@@ -170,24 +196,7 @@ QByteArray toJson(const RunInfo& info, const std::vector<PictureResult>& results
         p[QStringLiteral("height")] = r.height;
         p[QStringLiteral("file_bytes")] = static_cast<double>(r.fileBytes);
         const double d = r.figures.empty() ? 0 : r.figures.front().series.median();
-        QJsonObject figures;
-        for (const Figure& f : r.figures) {
-            QJsonObject o;
-            o[QStringLiteral("what")] = f.label;
-            o[QStringLiteral("median_ms")] = f.series.median();
-            o[QStringLiteral("min_ms")] = f.series.min();
-            o[QStringLiteral("ratio_to_d")] = d > 0 ? f.series.median() / d : 0.0;
-            o[QStringLiteral("samples")] = static_cast<int>(f.series.ms.size());
-            // Every run's figure, unless there are hundreds (the drag moves).
-            if (f.series.ms.size() <= 32) {
-                QJsonArray all;
-                for (double v : f.series.ms)
-                    all.append(v);
-                o[QStringLiteral("runs_ms")] = all;
-            }
-            figures[f.key] = o;
-        }
-        p[QStringLiteral("figures")] = figures;
+        p[QStringLiteral("figures")] = figuresToJson(r.figures, d);
         p[QStringLiteral("peak_mib")] = r.peakMiB < 0 ? QJsonValue() : QJsonValue(r.peakMiB);
         p[QStringLiteral("peak_of_this_picture")] = r.peakOfThisPicture;
         pictures.append(p);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QTextStream>
 #include <vector>
@@ -41,4 +42,10 @@ struct RunInfo {
 };
 
 void printTable(QTextStream& out, const RunInfo& info, const std::vector<PictureResult>& results);
+
+// The parts every table and JSON report shares: the figures against D (the
+// decoder floor, in ms), and a peak that may be unknown here (below 0).
+void printFigures(QTextStream& out, const std::vector<Figure>& figures, double d);
+QString peakText(double peakMiB, bool ofThisRun);
+QJsonObject figuresToJson(const std::vector<Figure>& figures, double d);
 QByteArray toJson(const RunInfo& info, const std::vector<PictureResult>& results);

@@ -20,7 +20,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -28,7 +27,6 @@
 #include <memory>
 #include <optional>
 #include <turbojpeg.h>
-#include <unordered_set>
 
 namespace {
 
@@ -174,18 +172,8 @@ PictureResult Bench::measure(const Picture& picture)
         sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
         paintNow();
 
-        timer.start();
-        form_->CmdRaccogli_Click();
-        paintNow();
-        gather.series.ms.push_back(elapsedMs(timer));
-
-        timer.start();
-        form_->Form_KeyPress('+');
-        paintNow();
-        zoom.series.ms.push_back(elapsedMs(timer));
-        if (s.zoomLevel != -1) fail(QStringLiteral("zoom: the step was refused"));
-        form_->Form_KeyPress('0');
-        paintNow();
+        gather.series.ms.push_back(timedGather());
+        zoom.series.ms.push_back(timedZoomStep());
 
         const int upright = snapUprightPieceHome();
         save.series.ms.push_back(timedSave());
