@@ -1,7 +1,7 @@
 // The guide is plain text found beside the last picture picked, so it may be
 // anything. Whatever the bytes, the help window gets a list of lines that
 // together give back the whole text, split only at CR LF.
-#include "app/HelpText.h"
+#include "rules/HelpText.h"
 
 #include <cstdio>
 #include <cstdlib>

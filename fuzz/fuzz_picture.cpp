@@ -3,7 +3,7 @@
 // an accepted picture goes through what the cut does with it: the upright
 // copy, the quarter-turned copy and the cells of both splitters. JPEGs are
 // decoded at the scale the game would choose on a full HD screen.
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"

@@ -1,8 +1,8 @@
 // Saved games come from anywhere: whatever the bytes, the reader answers with
 // a sound game or a reason, and a game it accepts survives being written and
 // read again unchanged.
-#include "pieces/Orientation.h"
-#include "savegame/SaveFile.h"
+#include "rules/Orientation.h"
+#include "rules/SaveFile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "app/FormA.h"
 
-#include "app/HelpText.h"
+#include "rules/HelpText.h"
 #include "app/Languages.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"

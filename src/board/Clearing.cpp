@@ -1,5 +1,5 @@
 // Clearing the board: back to the start picture, no grid and no pieces.
-#include "app/Game.h"
+#include "game/Game.h"
 #include "board/BoardRoutines.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"

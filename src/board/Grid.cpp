@@ -1,9 +1,9 @@
 // The grid: the rows and columns the player asks for, checked against the
 // board's bounds, and the lines drawn from the cell size.
-#include "app/Game.h"
+#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "board/Geometry.h"
-#include "board/GridInput.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 

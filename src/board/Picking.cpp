@@ -1,9 +1,9 @@
 // Picking a picture: the open dialog or a dropped file, loading and fitting
 // it, or handing a saved game to the resume.
-#include "app/Game.h"
+#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "board/Geometry.h"
-#include "board/GridInput.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"

@@ -1,8 +1,8 @@
 // Moving the split between the reference picture and the grid area in tenths
 // of the fitted size, with the pieces resized and gathered again.
-#include "app/Game.h"
+#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"

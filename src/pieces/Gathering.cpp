@@ -1,5 +1,5 @@
-#include "app/Game.h"
-#include "pieces/GatherPlan.h"
+#include "game/Game.h"
+#include "rules/GatherPlan.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"

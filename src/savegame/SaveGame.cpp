@@ -1,14 +1,14 @@
 #include "savegame/SaveGame.h"
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "board/Geometry.h"
-#include "board/GridInput.h"
-#include "pieces/Deal.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
+#include "rules/Deal.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
-#include "savegame/SaveFile.h"
+#include "rules/SaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // picture path. Every expected number below is worked out by hand from the
 // layout rules; the usual display is 1024 x 768 pixels at 15 twips per pixel,
 // which gives reference maxima of 7530 x 9120 twips.
-#include "board/Geometry.h"
-#include "board/GridInput.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // codes, the deal, the drag decisions and the gathering cascade. Expected
 // values are worked out by hand from the rules of the game.
 #include "TestPictures.h"
-#include "pieces/Deal.h"
-#include "pieces/DragRules.h"
-#include "pieces/GatherPlan.h"
-#include "pieces/Orientation.h"
+#include "rules/Deal.h"
+#include "rules/DragRules.h"
+#include "rules/GatherPlan.h"
+#include "rules/Orientation.h"
 #include "platform/Module1.h"
 
 #include <QTest>

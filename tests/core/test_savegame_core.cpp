@@ -1,7 +1,7 @@
 // The saved-game text: written byte for byte as players' files have it, read
 // back with every item checked before anything of the file is used.
-#include "pieces/Orientation.h"
-#include "savegame/SaveFile.h"
+#include "rules/Orientation.h"
+#include "rules/SaveFile.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 #include "platform/Twips.h"
 
 #include <QAction>

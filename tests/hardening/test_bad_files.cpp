@@ -5,8 +5,8 @@
 // game; what the fuzzers found stays found.
 #include "GameFixture.h"
 
-#include "app/HelpText.h"
-#include "savegame/SaveFile.h"
+#include "rules/HelpText.h"
+#include "rules/SaveFile.h"
 
 #include <QAction>
 #include <QDir>

@@ -9,11 +9,11 @@
 // runs, for a replay that crashes.
 #include "GameFixture.h"
 
-#include "board/Geometry.h"
-#include "board/GridInput.h"
-#include "pieces/DragRules.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
+#include "rules/DragRules.h"
 #include "platform/Twips.h"
-#include "savegame/SaveFile.h"
+#include "rules/SaveFile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "app/FormA.h"
 #include "app/FormI.h"
-#include "app/HelpText.h"
+#include "rules/HelpText.h"
 #include "app/Languages.h"
 #include "platform/PixelMemory.h"
 #include "platform/Twips.h"

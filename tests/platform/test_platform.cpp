@@ -3,8 +3,8 @@
 // bitmap files, written at once or in the background.
 #include "GameFixture.h"
 
-#include "board/Geometry.h"
-#include "pieces/Orientation.h"
+#include "rules/Geometry.h"
+#include "rules/Orientation.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"

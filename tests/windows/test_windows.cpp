@@ -3,7 +3,7 @@
 #include "app/Form0.h"
 #include "app/FormA.h"
 #include "app/FormI.h"
-#include "app/HelpText.h"
+#include "rules/HelpText.h"
 #include "platform/Module1.h"
 #include "platform/Twips.h"
 #include "platform/WindowShape.h"

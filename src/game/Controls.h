@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces/Orientation.h"
+#include "rules/Orientation.h"
 #include "platform/ImageView.h"
 #include "platform/LineView.h"
 #include "platform/PictureClip.h"

@@ -1,4 +1,4 @@
-#include "pieces/Deal.h"
+#include "rules/Deal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Controls.h"
+#include "game/Controls.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/GridInput.h"
-#include "pieces/Orientation.h"
+#include "rules/GridInput.h"
+#include "rules/Orientation.h"
 #include "platform/FilePicture.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "board/GridInput.h"
+#include "rules/GridInput.h"
 
 namespace GridInput {
 

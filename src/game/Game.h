@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/GameState.h"
+#include "game/Controls.h"
+#include "game/GameState.h"
 
 class Services;
 

@@ -1,6 +1,6 @@
-#include "pieces/GatherPlan.h"
+#include "rules/GatherPlan.h"
 
-#include "board/Geometry.h"
+#include "rules/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

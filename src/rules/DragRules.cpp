@@ -1,4 +1,4 @@
-#include "pieces/DragRules.h"
+#include "rules/DragRules.h"
 
 #include <cmath>
 

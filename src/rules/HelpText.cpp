@@ -1,4 +1,4 @@
-#include "app/HelpText.h"
+#include "rules/HelpText.h"
 
 #include <QFile>
 #include <QFileInfo>

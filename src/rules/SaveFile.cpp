@@ -1,6 +1,6 @@
-#include "savegame/SaveFile.h"
+#include "rules/SaveFile.h"
 
-#include "board/GridInput.h"
+#include "rules/GridInput.h"
 
 #include <optional>
 
