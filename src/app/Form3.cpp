@@ -3,15 +3,16 @@
 #include "app/FormA.h"
 #include "app/FormI.h"
 #include "board/BoardRoutines.h"
-#include "rules/Geometry.h"
-#include "rules/GridInput.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 #include "savegame/SaveGame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -88,34 +89,67 @@ void Form3::buildControls()
     auto* client = new ClientArea(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    Controls& c = controls_;
-    c.window = this;
-    c.client = client;
-    const QFont font = Fonts::msSansSerif(kControlFontPoints);
+    controls_.window = this;
+    controls_.client = client;
+    // Views are made in stacking order: the reference picture under
+    // everything, the badge over everything.
+    buildPictures();
+    buildCommandPanel();
+    buildLines();
+    buildPieceTemplate();
+    buildOutline();
+    controls_.ImaCompl = makeImage("ImaCompl", {6000, 0, 2295, 1485}, false, true);
+    controls_.ImaCompl->setPicture(picture(":/pictures/badge.png"));
+    controls_.pBox.setDevicePixelRatio(devicePixelRatioF());
+}
 
-    auto image = [client](const char* name, QRectF rect, bool visible, bool stretch) {
-        auto* view = new ImageView(client);
-        view->setObjectName(QString::fromLatin1(name));
-        view->setStretch(stretch);
-        view->setRect(rect.x(), rect.y(), rect.width(), rect.height());
-        view->setVisible(visible);
-        return view;
-    };
-    // Views made in stacking order: the reference picture under everything.
-    c.ImaOrig = image("ImaOrig", {120, 120, 5430, 3780}, true, false);
-    c.CopiaImIni = image("CopiaImIni", {8880, 5280, 1320, 900}, false, true);
+ImageView* Form3::makeImage(const char* name, QRectF rect, bool visible, bool stretch)
+{
+    auto* view = new ImageView(controls_.client);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setStretch(stretch);
+    view->setRect(rect.x(), rect.y(), rect.width(), rect.height());
+    view->setVisible(visible);
+    return view;
+}
+
+LineView* Form3::makeLine(const char* name, int width, const QColor& colour)
+{
+    auto* l = new LineView(controls_.client);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setLineWidth(width);
+    l->setColor(colour);
+    l->setVisible(false);
+    return l;
+}
+
+// The reference picture, the start picture it begins with, and the backs of
+// turned-over pieces.
+void Form3::buildPictures()
+{
+    Controls& c = controls_;
+    c.ImaOrig = makeImage("ImaOrig", {120, 120, 5430, 3780}, true, false);
+    c.CopiaImIni = makeImage("CopiaImIni", {8880, 5280, 1320, 900}, false, true);
     c.CopiaImIni->setPicture(picture(":/pictures/start.png"));
     const double backLong = 1485, backShort = 1035;
     for (int code = 4; code <= 7; ++code) {
         const bool upright = code % 2 == 0;
-        ImageView* back = image(
+        ImageView* back = makeImage(
             QStringLiteral("Retro(%1)").arg(code).toLatin1().constData(),
             {0, 0, upright ? backShort : backLong, upright ? backLong : backShort}, false, true);
         back->setPicture(
             picture(QStringLiteral(":/pictures/back%1.png").arg(code).toLatin1().constData()));
         c.Retro[static_cast<size_t>(code)] = back;
     }
+}
 
+// The labels, boxes and buttons under the reference picture. Their tops are
+// laid out by the fit; these are the design places.
+void Form3::buildCommandPanel()
+{
+    Controls& c = controls_;
+    QWidget* client = c.client;
+    const QFont font = Fonts::msSansSerif(kControlFontPoints);
     auto button = [client, &font](const char* name, const QString& caption, QRectF rect,
                                   bool enabled) {
         auto* b = new QPushButton(caption, client);
@@ -143,7 +177,6 @@ void Form3::buildControls()
         Twips::place(e, rect);
         return e;
     };
-    // Panel tops are laid out by the fit; these are the design places.
     c.RC1 = label("RC1", tr("Rows       Columns"), {3240, 0, 1335, 255}, font);
     c.Righe = box("Righe", QStringLiteral("3"), {3240, 0, 375, 375});
     c.RC2 = label("RC2", QStringLiteral("x"), {3840, 0, 255, 255}, Fonts::msSansSerif(9.75));
@@ -159,20 +192,14 @@ void Form3::buildControls()
     connect(c.CmdPuzzle, &QPushButton::clicked, this, &Form3::CmdPuzzle_Click);
     connect(c.CmdRaccogli, &QPushButton::clicked, this, &Form3::CmdRaccogli_Click);
     connect(c.CmdAzze, &QPushButton::clicked, this, &Form3::CmdAzze_Click);
+}
 
-    // Lines: the grid sets start with element 0, hidden; the outline has four.
-    auto line = [client](const char* name, int width, const QColor& colour) {
-        auto* l = new LineView(client);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setLineWidth(width);
-        l->setColor(colour);
-        l->setVisible(false);
-        return l;
-    };
+// The grid's two line sets, each starting with its element 0, hidden.
+void Form3::buildLines()
+{
     const QColor lineColour = palette().color(QPalette::WindowText);
-    const QColor background = palette().color(QPalette::Window);
-    LineView* firstRowLine = line("liO(0)", 1, lineColour);
-    LineView* firstColumnLine = line("Liv(0)", 1, lineColour);
+    LineView* firstRowLine = makeLine("liO(0)", 1, lineColour);
+    LineView* firstColumnLine = makeLine("Liv(0)", 1, lineColour);
     rowLines_ = std::make_unique<ViewSet<LineView>>([this, firstRowLine](int i) {
         LineView* l = makeGridLine(firstRowLine);
         l->setObjectName(QStringLiteral("liO(%1)").arg(i));
@@ -185,25 +212,31 @@ void Form3::buildControls()
     });
     rowLines_->adopt(0, firstRowLine);
     columnLines_->adopt(0, firstColumnLine);
-    c.liO = rowLines_.get();
-    c.Liv = columnLines_.get();
+    controls_.liO = rowLines_.get();
+    controls_.Liv = columnLines_.get();
+}
 
+// The piece views' set, holding only its template until a cut.
+void Form3::buildPieceTemplate()
+{
     pieces_ = std::make_unique<ViewSet<ImageView>>([this](int i) { return makePieceView(i); });
-    ImageView* templ = image("ImA(999)", {600, 4320, 495, 975}, false, false);
+    ImageView* templ = makeImage("ImA(999)", {600, 4320, 495, 975}, false, false);
     templ->setEnabledFlag(false);
     pieces_->adopt(kTemplatePiece, templ);
-    c.ImA = pieces_.get();
+    controls_.ImA = pieces_.get();
+}
 
-    c.liN = line("liN", 1, lineColour);
-    c.liOv = line("liOv", 1, lineColour);
-    c.liS = line("liS", 2, background);
-    c.liE = line("liE", 2, background);
-
-    c.ImaCompl = image("ImaCompl", {6000, 0, 2295, 1485}, false, true);
-    c.ImaCompl->setPicture(picture(":/pictures/badge.png"));
-
-    const double ratio = devicePixelRatioF();
-    c.pBox.setDevicePixelRatio(ratio);
+// The drag outline: dark top and left edges, background-coloured bottom and
+// right ones.
+void Form3::buildOutline()
+{
+    Controls& c = controls_;
+    const QColor lineColour = palette().color(QPalette::WindowText);
+    const QColor background = palette().color(QPalette::Window);
+    c.liN = makeLine("liN", 1, lineColour);
+    c.liOv = makeLine("liOv", 1, lineColour);
+    c.liS = makeLine("liS", 2, background);
+    c.liE = makeLine("liE", 2, background);
 }
 
 LineView* Form3::makeGridLine(const LineView* model)
@@ -238,60 +271,98 @@ ImageView* Form3::makePieceView(int index)
     return view;
 }
 
+QAction* Form3::addItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
 void Form3::buildMenus()
 {
-    Controls& c = controls_;
-    QMenuBar* bar = menuBar();
-    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    buildFileMenu();
+    buildViewMenu();
+    buildActionsMenu();
+    buildArrangementMenu();
+    buildHelpMenu();
+}
 
-    QMenu* mFile = bar->addMenu(tr("File"));
+void Form3::buildFileMenu()
+{
+    Controls& c = controls_;
+    QMenu* mFile = menuBar()->addMenu(tr("File"));
     mFile->setObjectName(QStringLiteral("mFile"));
-    c.mImma = item(mFile, "mImma", tr("1 - Pick an &Image"));
+    c.mImma = addItem(mFile, "mImma", tr("1 - Pick an &Image"));
     mFile->addSeparator();
-    c.mSalva = item(mFile, "mSalva", tr("&Save as is"));
+    c.mSalva = addItem(mFile, "mSalva", tr("&Save as is"));
     c.mSalva->setEnabled(false);
     mFile->addSeparator();
-    QAction* mChiudi = item(mFile, "mChiudi", tr("Exit"));
+    QAction* mChiudi = addItem(mFile, "mChiudi", tr("Exit"));
+    connect(c.mImma, &QAction::triggered, this, &Form3::CmdImma_Click);
+    connect(c.mSalva, &QAction::triggered, this, &Form3::mSalva_Click);
+    connect(mChiudi, &QAction::triggered, this, &Form3::mChiudi_Click);
+}
 
-    c.mVisual = bar->addMenu(tr("View"));
+// Also the pop-up of a right click on the background.
+void Form3::buildViewMenu()
+{
+    Controls& c = controls_;
+    c.mVisual = menuBar()->addMenu(tr("View"));
     c.mVisual->setObjectName(QStringLiteral("mVisual"));
-    QAction* mGrande = item(c.mVisual, "mGrande", tr("Enlarge the Grid Area       (+)"));
-    QAction* mPicco = item(c.mVisual, "mPicco", tr("Reduce the Grid Area        (-)"));
-    QAction* mNorma = item(c.mVisual, "mNorma", tr("Reset equal Areas          (0)"));
+    QAction* mGrande = addItem(c.mVisual, "mGrande", tr("Enlarge the Grid Area       (+)"));
+    QAction* mPicco = addItem(c.mVisual, "mPicco", tr("Reduce the Grid Area        (-)"));
+    QAction* mNorma = addItem(c.mVisual, "mNorma", tr("Reset equal Areas          (0)"));
     setViewMenuEnabled(c, false);
+    connect(mGrande, &QAction::triggered, this, [this] { Board::EnlargeGridArea(game_); });
+    connect(mPicco, &QAction::triggered, this, [this] { Board::ReduceGridArea(game_); });
+    connect(mNorma, &QAction::triggered, this, [this] { Board::ResetAreas(game_); });
+}
 
-    QMenu* mAzio = bar->addMenu(tr("Actions"));
+void Form3::buildActionsMenu()
+{
+    Controls& c = controls_;
+    QMenu* mAzio = menuBar()->addMenu(tr("Actions"));
     mAzio->setObjectName(QStringLiteral("mAzio"));
-    c.mGrig = item(mAzio, "mGrig", tr("2 - Pick a &Grid..."));
-    c.mPuzl = item(mAzio, "mPuzl", tr("3 - Make &Puzzle"));
+    c.mGrig = addItem(mAzio, "mGrig", tr("2 - Pick a &Grid..."));
+    c.mPuzl = addItem(mAzio, "mPuzl", tr("3 - Make &Puzzle"));
     mAzio->addSeparator();
-    c.mRaccogli = item(mAzio, "mRaccogli", tr("Gathe&r all Pieces"));
-    c.mAzze = item(mAzio, "mAzze", tr("Clear Pu&zzle"));
+    c.mRaccogli = addItem(mAzio, "mRaccogli", tr("Gathe&r all Pieces"));
+    c.mAzze = addItem(mAzio, "mAzze", tr("Clear Pu&zzle"));
     for (QAction* a : {c.mGrig, c.mPuzl, c.mRaccogli, c.mAzze})
         a->setEnabled(false);
+    connect(c.mGrig, &QAction::triggered, this, &Form3::mGrig_Click);
+    connect(c.mPuzl, &QAction::triggered, this, &Form3::CmdPuzzle_Click);
+    connect(c.mRaccogli, &QAction::triggered, this, &Form3::CmdRaccogli_Click);
+    connect(c.mAzze, &QAction::triggered, this, &Form3::CmdAzze_Click);
+}
 
-    QMenu* mScom = bar->addMenu(tr("Arrangement"));
+void Form3::buildArrangementMenu()
+{
+    Controls& c = controls_;
+    QMenu* mScom = menuBar()->addMenu(tr("Arrangement"));
     mScom->setObjectName(QStringLiteral("mScom"));
-    c.mSpos = item(mScom, "mSpos", tr("Translate only"));
-    c.mRuot = item(mScom, "mRuot", tr("... and Rotate"));
-    c.mRove = item(mScom, "mRove", tr("... and Upset"));
-    c.mTrasp = item(mScom, "mTrasp", tr("... and Transparece"));
-    int mode = 1;
+    c.mSpos = addItem(mScom, "mSpos", tr("Translate only"));
+    c.mRuot = addItem(mScom, "mRuot", tr("... and Rotate"));
+    c.mRove = addItem(mScom, "mRove", tr("... and Upset"));
+    c.mTrasp = addItem(mScom, "mTrasp", tr("... and Transparece"));
+    // One item always stays ticked: a click ticks its item and unticks the
+    // others, and a click on the ticked one leaves it ticked. With none, the
+    // next deal would take the range of an earlier cut, and a game could be
+    // dealt pieces that no gesture it allows brings upright.
+    auto* arrangement = new QActionGroup(mScom);
+    arrangement->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* a : {c.mSpos, c.mRuot, c.mRove, c.mTrasp}) {
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this,
-                [this, mode] { Pieces::ArrangementToggled(game_, mode); });
-        ++mode;
+        arrangement->addAction(a);
     }
     c.mRove->setChecked(true);
+}
 
-    QMenu* mAiuto = bar->addMenu(tr("Help"));
+void Form3::buildHelpMenu()
+{
+    QMenu* mAiuto = menuBar()->addMenu(tr("Help"));
     mAiuto->setObjectName(QStringLiteral("mAiuto"));
-    QAction* mGuida = item(mAiuto, "mGuida", tr("Full Guide"));
+    QAction* mGuida = addItem(mAiuto, "mGuida", tr("Full Guide"));
     mGuida->setShortcut(QKeySequence(Qt::Key_F1));
     mGuida->setShortcutContext(Qt::ApplicationShortcut);
     QMenu* quick = mAiuto->addMenu(tr("Quick Guide"));
@@ -302,18 +373,7 @@ void Form3::buildMenus()
           QT_TR_NOOP("Cut Free:  Right MouseClick")})
         quick->addAction(tr(line));
     mAiuto->addSeparator();
-    QAction* mInfo = item(mAiuto, "mInfo", tr("In&formation"));
-
-    connect(c.mImma, &QAction::triggered, this, &Form3::CmdImma_Click);
-    connect(c.mSalva, &QAction::triggered, this, &Form3::mSalva_Click);
-    connect(mChiudi, &QAction::triggered, this, &Form3::mChiudi_Click);
-    connect(mGrande, &QAction::triggered, this, [this] { Board::EnlargeGridArea(game_); });
-    connect(mPicco, &QAction::triggered, this, [this] { Board::ReduceGridArea(game_); });
-    connect(mNorma, &QAction::triggered, this, [this] { Board::ResetAreas(game_); });
-    connect(c.mGrig, &QAction::triggered, this, &Form3::mGrig_Click);
-    connect(c.mPuzl, &QAction::triggered, this, &Form3::CmdPuzzle_Click);
-    connect(c.mRaccogli, &QAction::triggered, this, &Form3::CmdRaccogli_Click);
-    connect(c.mAzze, &QAction::triggered, this, &Form3::CmdAzze_Click);
+    QAction* mInfo = addItem(mAiuto, "mInfo", tr("In&formation"));
     connect(mGuida, &QAction::triggered, this, &Form3::mGuida_Click);
     connect(mInfo, &QAction::triggered, this, &Form3::mInfo_Click);
 }

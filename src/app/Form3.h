@@ -2,9 +2,12 @@
 
 #include "game/Game.h"
 
+#include <QColor>
 #include <QMainWindow>
+#include <QRectF>
 #include <memory>
 
+class QAction;
 class QMenu;
 class Services;
 
@@ -50,7 +53,20 @@ class Form3 : public QMainWindow {
 
   private:
     void buildControls();
+    void buildPictures();
+    void buildCommandPanel();
+    void buildLines();
+    void buildPieceTemplate();
+    void buildOutline();
+    ImageView* makeImage(const char* name, QRectF rect, bool visible, bool stretch);
+    LineView* makeLine(const char* name, int width, const QColor& colour);
     void buildMenus();
+    void buildFileMenu();
+    void buildViewMenu();
+    void buildActionsMenu();
+    void buildArrangementMenu();
+    void buildHelpMenu();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
     ImageView* makePieceView(int index);
     LineView* makeGridLine(const LineView* model);
 

@@ -1,6 +1,4 @@
 #include "game/Game.h"
-#include "rules/Geometry.h"
-#include "rules/Deal.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/BusyPointer.h"
 #include "platform/Module1.h"
@@ -8,6 +6,8 @@
 #include "platform/PixelMemory.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
+#include "rules/Deal.h"
+#include "rules/Geometry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -67,17 +67,18 @@ QString tempTurnedBitmapPath()
     return QDir(QDir::tempPath()).filePath(QStringLiteral("tempV.bmp"));
 }
 
-void CmdPuzzle_Click(Game& game)
-{
-    GameState& s = game.s;
-    Controls& c = game.c;
-    const int rows = s.rows();
-    const int columns = s.columns();
-    const int count = rows * columns;
-    if (rows < 2 || columns < 2 || count > kMaxPieces) return;
+namespace {
+// The picture as the cut works on it, upright and turned a quarter.
+struct CutCopies {
+    QImage upright, turned;
+};
 
+// The commands that would change the picture or the grid are taken away, and
+// what an earlier cut made goes before the new copies are made.
+void startCut(Game& game)
+{
+    Controls& c = game.c;
     enableCutInputs(c, false);
-    BusyPointer busy;
     // A bitmap still being written by the previous cut is finished before the
     // same files are written again.
     PictureFile::waitForBackgroundSaves();
@@ -86,48 +87,66 @@ void CmdPuzzle_Click(Game& game)
     c.ImaVert.setImage(QImage());
     c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
+}
 
+// The upright and turned copies and the scratch surface; false when the
+// memory for one of them could not be had.
+bool makeCopies(Game& game, CutCopies& copies)
+{
     // The pixels as decoded: fewer than the file's for a big photo, which the
     // bitmaps and the turned copy then hold too. The copies the cut works on
     // can be too big for the memory there is; then nothing of the cut stays
     // (see abandonCut).
-    QImage upright = PixelMemory::converted(s.picture.pixels(), QImage::Format_RGB32);
+    copies.upright = PixelMemory::converted(game.s.picture.pixels(), QImage::Format_RGB32);
+    // The turn comes first, with both cores to itself.
+    int width = copies.upright.width();
+    int height = copies.upright.height();
+    copies.turned = copies.upright;
+    if (!copies.upright.isNull())
+        Module1::RotateBitmap(copies.turned, width, height, kQuarterTurnAngle);
+    // The surface every mirrored piece is drawn through, at the cell's size.
+    game.c.pBox.setSize(game.s.cellWidth, game.s.cellHeight);
+    return !copies.upright.isNull() && !copies.turned.isNull() && !game.c.pBox.image().isNull();
+}
+
+bool writeBitmaps(const CutCopies& copies)
+{
     // Nothing in the game reads the bitmap files back, so for a big picture
     // the second core writes them while the pieces are dealt and drawn. A
     // small one is written at once: it costs nothing.
-    const bool inBackground = qint64(upright.width()) * upright.height() >= kBackgroundSavePixels;
+    const bool inBackground =
+        qint64(copies.upright.width()) * copies.upright.height() >= kBackgroundSavePixels;
     auto save = [inBackground](const QImage& picture, const QString& path) {
         return inBackground ? PictureFile::saveBmpInBackground(picture, path)
                             : PictureFile::saveBmp(picture, path);
     };
-    // The turn comes first, with both cores to itself.
-    int width = upright.width();
-    int height = upright.height();
-    QImage turned = upright;
-    if (!upright.isNull()) Module1::RotateBitmap(turned, width, height, kQuarterTurnAngle);
-    // The surface every mirrored piece is drawn through, at the cell's size.
-    c.pBox.setSize(s.cellWidth, s.cellHeight);
-    if (upright.isNull() || turned.isNull() || c.pBox.image().isNull()) {
-        abandonCut(game, busy, CutFailure::NoMemory, 0);
-        return;
-    }
-    if (!save(upright, tempBitmapPath()) || !save(turned, tempTurnedBitmapPath())) {
-        abandonCut(game, busy, CutFailure::NoBitmapFile, 0);
-        return;
-    }
-    c.ImaOrigBMP.setImage(upright);
-    c.ImaVert.setImage(turned);
+    return save(copies.upright, tempBitmapPath()) && save(copies.turned, tempTurnedBitmapPath());
+}
+
+void keepCopies(Game& game, const CutCopies& copies, int rows, int columns)
+{
+    Controls& c = game.c;
+    c.ImaOrigBMP.setImage(copies.upright);
+    c.ImaVert.setImage(copies.turned);
     // The turned copy stands for the file's picture turned: its cells are
     // numbered and measured in the file's pixels, as the upright ones.
-    c.PictureClip2.setPicture(FilePicture(turned, s.picture.fileSize().transposed()));
+    c.PictureClip2.setPicture(FilePicture(copies.turned, game.s.picture.fileSize().transposed()));
     c.PictureClip2.setRows(columns);
     c.PictureClip2.setColumns(rows);
+}
 
-    ++s.boardSerial;
+// One view per piece, on a shuffled slot with a drawn code (a resumed game's
+// pieces on their home cells with their saved codes), each drawn. Returns
+// how many views were made; fewer than the pieces when the scratch surface
+// could not be had for a turned piece.
+int dealPieces(Game& game, int rows, int columns)
+{
+    GameState& s = game.s;
+    Controls& c = game.c;
+    const int count = rows * columns;
     ImageView* templ = c.ImA->at(kTemplatePiece);
     templ->resize(s.cellWidth, s.cellHeight);
     templ->setStretch(true);
-
     if (!s.resumingGame) {
         s.pieceOrientation.assign(static_cast<size_t>(count) + 1, 0);
         s.pieceSlot.assign(static_cast<size_t>(count) + 1, 0);
@@ -156,20 +175,51 @@ void CmdPuzzle_Click(Game& game)
         // A view being dealt stands upright on its slot.
         RenderPiece(game, Orientation(s.scratchOrientation).isOdd());
         // A turned piece needs the surface at its turned size, made anew.
-        if (c.pBox.image().isNull()) {
-            dealing.end(); // the message lets the window paint again
-            abandonCut(game, busy, CutFailure::NoMemory, i + 1);
-            return;
-        }
+        if (c.pBox.image().isNull()) return i + 1;
     }
-    dealing.end();
+    return count;
+}
+
+void endCut(Game& game, int count)
+{
+    GameState& s = game.s;
+    Controls& c = game.c;
     s.pieceCount = count;
     if (!s.resumingGame) s.piecePlaced.assign(static_cast<size_t>(count) + 1, false);
-
     enableCommand(c.CmdRaccogli, c.mRaccogli, true);
     for (QAction* item : {c.mSpos, c.mRuot, c.mRove, c.mTrasp})
         item->setEnabled(false);
     s.gamePhase = 3;
+}
+} // namespace
+
+void CmdPuzzle_Click(Game& game)
+{
+    const int rows = game.s.rows();
+    const int columns = game.s.columns();
+    const int count = rows * columns;
+    if (rows < 2 || columns < 2 || count > kMaxPieces) return;
+
+    BusyPointer busy;
+    startCut(game);
+    CutCopies copies;
+    if (!makeCopies(game, copies)) {
+        abandonCut(game, busy, CutFailure::NoMemory, 0);
+        return;
+    }
+    if (!writeBitmaps(copies)) {
+        abandonCut(game, busy, CutFailure::NoBitmapFile, 0);
+        return;
+    }
+    keepCopies(game, copies, rows, columns);
+    copies = CutCopies(); // the surfaces and the splitter hold them now
+    ++game.s.boardSerial;
+    const int dealt = dealPieces(game, rows, columns);
+    if (dealt < count) {
+        abandonCut(game, busy, CutFailure::NoMemory, dealt);
+        return;
+    }
+    endCut(game, count);
 }
 
 int tickedArrangement(const Game& game)
@@ -187,19 +237,6 @@ void setArrangementTicks(Game& game, int mode)
     QAction* items[] = {game.c.mSpos, game.c.mRuot, game.c.mRove, game.c.mTrasp};
     for (int i = 0; i < 4; ++i)
         items[i]->setChecked(i + 1 == mode);
-}
-
-void ArrangementToggled(Game& game, int mode)
-{
-    if (mode < 1 || mode > 4) return;
-    QAction* items[] = {game.c.mSpos, game.c.mRuot, game.c.mRove, game.c.mTrasp};
-    QAction* own = items[mode - 1];
-    // One item always stays ticked: with none, the next deal would take the
-    // range of an earlier cut, and a game could be dealt pieces that no
-    // gesture it allows brings upright.
-    own->setChecked(true);
-    for (QAction* other : items)
-        if (other != own) other->setChecked(false);
 }
 
 } // namespace Pieces

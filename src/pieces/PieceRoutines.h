@@ -13,9 +13,6 @@ QString tempBitmapPath();
 QString tempTurnedBitmapPath();
 
 void CmdPuzzle_Click(Game& game);
-// After a click on an Arrangement item: that item is ticked and the other
-// three are not, so exactly one is always ticked.
-void ArrangementToggled(Game& game, int mode);
 // 1 Translate only, 2 Rotate, 3 Upset, 4 Transparent; 0 when none is ticked.
 int tickedArrangement(const Game& game);
 void setArrangementTicks(Game& game, int mode);
