@@ -3,10 +3,10 @@
 // an accepted picture goes through what the cut does with it: the upright
 // copy, the quarter-turned copy and the cells of both splitters. JPEGs are
 // decoded at the scale the game would choose on a full HD screen.
-#include "rules/Geometry.h"
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
+#include "rules/Geometry.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "app/FormA.h"
 
-#include "rules/HelpText.h"
 #include "app/Languages.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "rules/HelpText.h"
 
 #include <QCoreApplication>
 #include <QDir>

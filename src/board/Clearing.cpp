@@ -1,6 +1,6 @@
 // Clearing the board: back to the start picture, no grid and no pieces.
-#include "game/Game.h"
 #include "board/BoardRoutines.h"
+#include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
 

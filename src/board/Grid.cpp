@@ -1,11 +1,11 @@
 // The grid: the rows and columns the player asks for, checked against the
 // board's bounds, and the lines drawn from the cell size.
-#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "rules/Geometry.h"
-#include "rules/GridInput.h"
+#include "game/Game.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 // Picking a picture: the open dialog or a dropped file, loading and fitting
 // it, or handing a saved game to the resume.
-#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "rules/Geometry.h"
-#include "rules/GridInput.h"
+#include "game/Game.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 #include "savegame/SaveGame.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // Moving the split between the reference picture and the grid area in tenths
 // of the fitted size, with the pieces resized and gathered again.
-#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "rules/Geometry.h"
+#include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
+#include "rules/Geometry.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/Orientation.h"
 #include "platform/ImageView.h"
 #include "platform/LineView.h"
 #include "platform/PictureClip.h"
 #include "platform/Surface.h"
 #include "platform/ViewSet.h"
+#include "rules/Orientation.h"
 
 #include <array>
 

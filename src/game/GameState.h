@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/FilePicture.h"
 #include "rules/GridInput.h"
 #include "rules/Orientation.h"
-#include "platform/FilePicture.h"
 
 #include <QString>
 #include <vector>

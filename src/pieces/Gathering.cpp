@@ -1,9 +1,9 @@
 #include "game/Game.h"
-#include "rules/GatherPlan.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "rules/GatherPlan.h"
 
 #include <QPushButton>
 

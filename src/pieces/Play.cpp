@@ -1,9 +1,9 @@
 #include "game/Game.h"
-#include "rules/Geometry.h"
-#include "rules/DragRules.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "rules/DragRules.h"
+#include "rules/Geometry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "savegame/SaveGame.h"
 
-#include "game/Game.h"
 #include "board/BoardRoutines.h"
-#include "rules/Geometry.h"
-#include "rules/GridInput.h"
-#include "rules/Deal.h"
+#include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
+#include "rules/Deal.h"
+#include "rules/Geometry.h"
+#include "rules/GridInput.h"
 #include "rules/SaveFile.h"
 
 #include <QAction>

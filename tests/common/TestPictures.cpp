@@ -27,4 +27,10 @@ QString save(const QTemporaryDir& dir, const QString& name, const QImage& pictur
     return path;
 }
 
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
+           qAbs(a.blue() - b.blue()) < tolerance;
+}
+
 } // namespace TestPictures

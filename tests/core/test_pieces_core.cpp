@@ -2,11 +2,11 @@
 // codes, the deal, the drag decisions and the gathering cascade. Expected
 // values are worked out by hand from the rules of the game.
 #include "TestPictures.h"
+#include "platform/Module1.h"
 #include "rules/Deal.h"
 #include "rules/DragRules.h"
 #include "rules/GatherPlan.h"
 #include "rules/Orientation.h"
-#include "platform/Module1.h"
 
 #include <QTest>
 

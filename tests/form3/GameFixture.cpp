@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
-#include "rules/Geometry.h"
 #include "platform/Twips.h"
+#include "rules/Geometry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The main window as a player meets it: controls and menus, keys, picking a
 // picture, the grid, the zoom, clearing, saving and resuming.
 #include "GameFixture.h"
+#include "TestFiles.h"
 
 #include "pieces/PieceRoutines.h"
 #include "platform/Twips.h"
@@ -707,14 +708,6 @@ void TestForm3::clearingRemovesEverything()
     }
 }
 
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
-
 void TestForm3::saveAndResumeRoundTrip()
 {
     GameFixture g;
@@ -733,7 +726,7 @@ void TestForm3::saveAndResumeRoundTrip()
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
     QCOMPARE(g.services.messages.back().title, QStringLiteral("Save the Game"));
     QVERIFY(!g.c().mSalva->isEnabled());
-    QCOMPARE(readAll(saved).count("\r\n"), 8);
+    QCOMPARE(TestFiles::readAll(saved).count("\r\n"), 8);
 
     g.click(g.c().CmdAzze);
     g.c().mSpos->trigger(); // a different tick, which the resume must replace
@@ -758,7 +751,7 @@ void TestForm3::saveAndResumeRoundTrip()
     g.press(g.piece(2), g.home(2) + QPointF(10, 10), Qt::RightButton);
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
-    QVERIFY(readAll(saved).contains("\r\n#FALSE#,0,4\r\n"));
+    QVERIFY(TestFiles::readAll(saved).contains("\r\n#FALSE#,0,4\r\n"));
 }
 
 void TestForm3::resumeRefusesBrokenFiles_data()

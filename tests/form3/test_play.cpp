@@ -125,11 +125,8 @@ QColor at(const ImageView* view, double fx, double fy)
     const QImage& img = view->picture();
     return img.pixelColor(int(fx * (img.width() - 1)), int(fy * (img.height() - 1)));
 }
-bool near(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
-           std::abs(a.blue() - b.blue()) < 12;
-}
+// A piece's picture is scaled to its view.
+constexpr int kScaledTolerance = 12;
 } // namespace
 
 void TestPlay::codesLookAsTheyShould_data()
@@ -185,9 +182,12 @@ void TestPlay::codesLookAsTheyShould()
         QCOMPARE(p->picture(), g.c().Retro[size_t(code)]->picture());
         return;
     }
-    QVERIFY(near(at(p, 0.25, 0.25), TestPictures::cellColour(topLeft)));
-    QVERIFY(near(at(p, 0.75, 0.25), TestPictures::cellColour(topRight)));
-    QVERIFY(near(at(p, 0.25, 0.75), TestPictures::cellColour(bottomLeft)));
+    QVERIFY(
+        TestPictures::near(at(p, 0.25, 0.25), TestPictures::cellColour(topLeft), kScaledTolerance));
+    QVERIFY(TestPictures::near(at(p, 0.75, 0.25), TestPictures::cellColour(topRight),
+                               kScaledTolerance));
+    QVERIFY(TestPictures::near(at(p, 0.25, 0.75), TestPictures::cellColour(bottomLeft),
+                               kScaledTolerance));
 }
 
 void TestPlay::snapDistance_data()
@@ -717,8 +717,9 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
         if (code >= 4) {
             QCOMPARE(p->picture(), g.c().Retro[size_t(code)]->picture());
         } else {
-            QVERIFY2(near(at(p, 0.5, 0.5), TestPictures::cellColour(i)),
-                     qPrintable(QStringLiteral("piece %1 (code %2)").arg(i).arg(code)));
+            QVERIFY2(
+                TestPictures::near(at(p, 0.5, 0.5), TestPictures::cellColour(i), kScaledTolerance),
+                qPrintable(QStringLiteral("piece %1 (code %2)").arg(i).arg(code)));
         }
     }
     QCOMPARE(slotsTaken.size(), size_t(kBigCount));
@@ -744,7 +745,8 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
         if (over >= 4)
             QCOMPARE(p->picture(), g.c().Retro[size_t(over)]->picture());
         else
-            QVERIFY(near(at(p, 0.5, 0.5), TestPictures::cellColour(piece)));
+            QVERIFY(TestPictures::near(at(p, 0.5, 0.5), TestPictures::cellColour(piece),
+                                       kScaledTolerance));
     }
 }
 

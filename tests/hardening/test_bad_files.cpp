@@ -4,6 +4,7 @@
 // leaves nothing behind; pipes and oversized files never block or swamp the
 // game; what the fuzzers found stays found.
 #include "GameFixture.h"
+#include "TestFiles.h"
 
 #include "rules/HelpText.h"
 #include "rules/SaveFile.h"
@@ -29,12 +30,6 @@
 #endif
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -142,7 +137,7 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
 #else
     GameFixture g;
     const QString saved = g.savedHalfDone();
-    const QByteArray first = readAll(saved);
+    const QByteArray first = TestFiles::readAll(saved);
     QVERIFY(first.contains("#TRUE#,0,"));
     const QStringList filesBefore = QDir(g.dir.path()).entryList(QDir::Files);
 
@@ -157,7 +152,7 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
     QVERIFY2(g.services.lastMessage().startsWith(kCouldNotSave + saved),
              qPrintable(g.services.lastMessage()));
     QCOMPARE(g.services.messages.back().buttons, 16);
-    QCOMPARE(readAll(saved), first);
+    QCOMPARE(TestFiles::readAll(saved), first);
     // Nothing cut off is left beside it, and the game can still be saved.
     QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files), filesBefore);
     QVERIFY(g.c().mSalva->isEnabled());
@@ -165,7 +160,7 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
 
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
-    const SaveFile::Parsed parsed = SaveFile::parse(readAll(saved), kMaxPieces);
+    const SaveFile::Parsed parsed = SaveFile::parse(TestFiles::readAll(saved), kMaxPieces);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     QVERIFY(parsed.game.pieces[0].placed && parsed.game.pieces[1].placed);
 #endif
@@ -188,7 +183,7 @@ void TestBadFiles::folderGoneKeepsTheGameSaveable()
     g.drag(3, g.home(3));
     g.trigger("mSalva");
     const QString saved = g.s().picturePath + ".tsl";
-    const QByteArray first = readAll(saved);
+    const QByteArray first = TestFiles::readAll(saved);
     QVERIFY(!first.isEmpty());
 
     QVERIFY(QDir(g.dir.path()).rename("pictures", "away"));
@@ -201,10 +196,10 @@ void TestBadFiles::folderGoneKeepsTheGameSaveable()
 
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir(g.dir.path()).rename("away", "pictures"));
-    QCOMPARE(readAll(saved), first);
+    QCOMPARE(TestFiles::readAll(saved), first);
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
-    QVERIFY(readAll(saved) != first);
+    QVERIFY(TestFiles::readAll(saved) != first);
 }
 
 void TestBadFiles::picturePathThatAFileCanHold_data()
@@ -271,7 +266,7 @@ void TestBadFiles::picturePathThatNoFileCanHoldIsNotSaved()
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(),
              kCouldNotSave + saved + "\nA saved game cannot hold the name of its picture.");
-    QCOMPARE(readAll(saved), QByteArray("an older file of that name"));
+    QCOMPARE(TestFiles::readAll(saved), QByteArray("an older file of that name"));
     QVERIFY(g.c().mSalva->isEnabled());
 #endif
 }
@@ -378,7 +373,7 @@ void TestBadFiles::refusedSavedGameIsNeverDeleted()
         g.drag(i, g.home(i));
     QCOMPARE(g.s().gamePhase, 4);
     QVERIFY(g.services.deleted.empty());
-    QCOMPARE(readAll(away), game);
+    QCOMPARE(TestFiles::readAll(away), game);
 }
 
 void TestBadFiles::oddFilesNamedLikeASavedGame_data()

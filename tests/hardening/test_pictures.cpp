@@ -614,12 +614,8 @@ void TestAwkwardPictures::jpegBufferFromTheHeaders()
 }
 
 namespace {
-bool near(QColor a, QColor b)
-{
-    const int tolerance = 40; // JPEG blurs the edges, not the middle of a block
-    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
-           qAbs(a.blue() - b.blue()) < tolerance;
-}
+// JPEG blurs the edges, not the middle of a block.
+constexpr int kJpegTolerance = 40;
 } // namespace
 
 void TestAwkwardPictures::everyKindOfJpegDecodesAtAReducedScale_data()
@@ -668,11 +664,12 @@ void TestAwkwardPictures::everyKindOfJpegDecodesAtAReducedScale()
     for (const QPoint& p : points) {
         const QColor seen = half.picture.pixels().pixelColor(p);
         const QColor full = whole.picture.pixels().pixelColor(2 * p + QPoint(1, 1));
-        QVERIFY2(near(seen, full), qPrintable(QStringLiteral("%1 at (%2, %3) where %4 belongs")
-                                                  .arg(seen.name())
-                                                  .arg(p.x())
-                                                  .arg(p.y())
-                                                  .arg(full.name())));
+        QVERIFY2(TestPictures::near(seen, full, kJpegTolerance),
+                 qPrintable(QStringLiteral("%1 at (%2, %3) where %4 belongs")
+                                .arg(seen.name())
+                                .arg(p.x())
+                                .arg(p.y())
+                                .arg(full.name())));
     }
 }
 
@@ -717,7 +714,7 @@ void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook()
     g.pick(path);
     QCOMPARE(g.s().gamePhase, 1);
     const QColor seen = g.s().picture.pixels().pixelColor(at);
-    QVERIFY2(near(seen, colour),
+    QVERIFY2(TestPictures::near(seen, colour, kJpegTolerance),
              qPrintable(QStringLiteral("%1 where %2 belongs").arg(seen.name(), colour.name())));
 }
 

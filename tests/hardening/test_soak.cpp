@@ -8,11 +8,12 @@
 // so the run can be replayed. TESSOLINA_SOAK_TRACE=1 prints every action as it
 // runs, for a replay that crashes.
 #include "GameFixture.h"
+#include "TestFiles.h"
 
+#include "platform/Twips.h"
+#include "rules/DragRules.h"
 #include "rules/Geometry.h"
 #include "rules/GridInput.h"
-#include "rules/DragRules.h"
-#include "platform/Twips.h"
 #include "rules/SaveFile.h"
 
 #include <QAction>
@@ -41,12 +42,6 @@ constexpr int kLogLength = 40;
 constexpr double kPlaceTolerance = 0.01; // twips
 constexpr double kBiggerNumber = 0.03;   // of the rows or columns the player asks for
 constexpr double kBigBoard = 0.05;       // of the grids laid on the way to a board
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What the game wrote at its last successful save of one file.
 struct Saved {
@@ -512,7 +507,7 @@ class Soak {
             return;
         }
         ++saves_;
-        Saved record{boardPicture_, readAll(path), {}, {}};
+        Saved record{boardPicture_, TestFiles::readAll(path), {}, {}};
         for (int i = 0; i < s().pieceCount; ++i) {
             record.placed.push_back(s().piecePlaced[i]);
             record.codes.push_back(s().pieceOrientation[i]);
@@ -900,7 +895,8 @@ class Soak {
             saved_.erase(path);
         }
         for (const auto& [path, record] : saved_)
-            if (readAll(path) != record.bytes) return "saved game changed on disk: " + path;
+            if (TestFiles::readAll(path) != record.bytes)
+                return "saved game changed on disk: " + path;
         for (const QString& path : badFiles_)
             if (!QFile::exists(path)) return "a refused file was deleted: " + path;
         return {};

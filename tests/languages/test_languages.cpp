@@ -5,10 +5,10 @@
 
 #include "app/FormA.h"
 #include "app/FormI.h"
-#include "rules/HelpText.h"
 #include "app/Languages.h"
 #include "platform/PixelMemory.h"
 #include "platform/Twips.h"
+#include "rules/HelpText.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,14 +3,14 @@
 // bitmap files, written at once or in the background.
 #include "GameFixture.h"
 
-#include "rules/Geometry.h"
-#include "rules/Orientation.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
+#include "rules/Geometry.h"
+#include "rules/Orientation.h"
 
 #include <QAction>
 #include <QDir>
@@ -337,12 +337,8 @@ QColor blockColour(int i, bool grey)
     return grey ? QColor(20 + 20 * i, 20 + 20 * i, 20 + 20 * i) : TestPictures::cellColour(i);
 }
 
-bool near(QColor a, QColor b)
-{
-    const int tolerance = 24; // a JPEG block averages what it straddles
-    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
-           qAbs(a.blue() - b.blue()) < tolerance;
-}
+// A JPEG block averages what it straddles.
+constexpr int kJpegTolerance = 24;
 
 // Whether a cell shows one block's colour, looked at away from its edges.
 QString showsColour(const QImage& cell, QColor colour)
@@ -351,7 +347,7 @@ QString showsColour(const QImage& cell, QColor colour)
     for (int k = 1; k <= 3; ++k) {
         const QPoint at(cell.width() * k / 4, cell.height() * k / 4);
         const QColor seen = cell.pixelColor(at);
-        if (!near(seen, colour))
+        if (!TestPictures::near(seen, colour, kJpegTolerance))
             return QStringLiteral("%1 at (%2, %3) where %4 belongs")
                 .arg(seen.name())
                 .arg(at.x())

@@ -3,10 +3,10 @@
 #include "app/Form0.h"
 #include "app/FormA.h"
 #include "app/FormI.h"
-#include "rules/HelpText.h"
 #include "platform/Module1.h"
 #include "platform/Twips.h"
 #include "platform/WindowShape.h"
+#include "rules/HelpText.h"
 
 #include <QDir>
 #include <QFile>
