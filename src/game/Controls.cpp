@@ -1,5 +1,7 @@
 #include "game/Controls.h"
 
+#include "platform/Twips.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -14,4 +16,9 @@ void setViewMenuEnabled(Controls& c, bool enabled)
 {
     c.mVisual->setEnabled(enabled);
     c.mVisual->menuAction()->setEnabled(enabled);
+}
+
+QSizeF windowBoardTwips(const Controls& c)
+{
+    return {Twips::fromPixels(c.client->width()), Twips::fromPixels(c.client->height())};
 }

@@ -7,6 +7,7 @@
 #include "platform/ViewSet.h"
 #include "rules/Orientation.h"
 
+#include <QSizeF>
 #include <array>
 
 class QAction;
@@ -70,3 +71,8 @@ void enableCommand(QPushButton* button, QAction* item, bool enabled);
 
 // The View menu, in the menu bar and as the pop-up.
 void setViewMenuEnabled(Controls& c, bool enabled);
+
+// The part of the board the window shows at actual size, in twips from the
+// board's top left corner: the client area. Pieces laid there can be seen
+// without scrolling.
+QSizeF windowBoardTwips(const Controls& c);
