@@ -59,9 +59,14 @@ BenchWindow::BenchWindow()
 
 BenchWindow::~BenchWindow()
 {
+    closeWindow();
+    qApp->removeEventFilter(&watch_);
+}
+
+void BenchWindow::closeWindow()
+{
     form_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qApp->removeEventFilter(&watch_);
 }
 
 void BenchWindow::newWindow()

@@ -53,6 +53,8 @@ class BenchWindow {
 
   protected:
     void newWindow();
+    // Closes the window and lets its views go, as the event loop would.
+    void closeWindow();
     // Lets the window handle what is pending, which paints whatever changed.
     void paintNow();
     // "Clear Puzzle", and back to the event loop as after any click, which
