@@ -35,6 +35,19 @@ bool resetPeakResident()
 #endif
 }
 
+double loadAverage()
+{
+#if defined(Q_OS_LINUX)
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const double v = load.readAll().split(' ').value(0).toDouble(&ok);
+        if (ok) return v;
+    }
+#endif
+    return -1;
+}
+
 QTextStream& err()
 {
     static QTextStream stream(stderr);

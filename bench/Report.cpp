@@ -293,6 +293,15 @@ void printReport(QTextStream& out, const RunInfo& info, const Results& results,
     out << "Tessolina benchmark: " << info.runs << " runs per figure (" << info.decodeRuns
         << " for D and D_s, " << info.movesPerRun << " moves per run), " << info.cores
         << " cores, Qt " << info.qtVersion << ", platform " << info.platform << "\n";
+    if (info.loadAtStart >= 0 && info.loadAtEnd >= 0) {
+        out << "System load average " << number(info.loadAtStart, 0, 2) << " at the start, "
+            << number(info.loadAtEnd, 0, 2) << " at the end";
+        // More runnable work than cores: the figures carry other work's time.
+        if (std::max(info.loadAtStart, info.loadAtEnd) > info.cores)
+            out << ", more than the cores: other work shared\nthe machine, and the figures "
+                   "vary from run to run";
+        out << ".\n";
+    }
     out << "D is the decoder alone on the whole file at full size (TurboJPEG for JPEG, Qt for\n"
            "GIF and BMP); D_s is the same decoder at the scale the game decodes that picture\n"
            "at: the decode a pick cannot do without. Each figure is timed until the window\n"
@@ -314,6 +323,10 @@ QByteArray toJson(const RunInfo& info, const Results& results, const std::vector
     root[QStringLiteral("qt")] = info.qtVersion;
     root[QStringLiteral("platform")] = info.platform;
     root[QStringLiteral("process_peak_mib")] = peakJson(info.processPeakMiB);
+    root[QStringLiteral("load_average_start")] =
+        info.loadAtStart < 0 ? QJsonValue() : QJsonValue(info.loadAtStart);
+    root[QStringLiteral("load_average_end")] =
+        info.loadAtEnd < 0 ? QJsonValue() : QJsonValue(info.loadAtEnd);
     QJsonArray pictures;
     for (const RunResult& r : results.pictures)
         pictures.append(pictureToJson(r));

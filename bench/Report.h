@@ -94,6 +94,7 @@ struct RunInfo {
     QString qtVersion;
     QString platform;
     double processPeakMiB = -1;
+    double loadAtStart = -1, loadAtEnd = -1; // below 0: not available here
 };
 
 // Every run's table, then every goal of a measured run with its verdict.

@@ -227,9 +227,11 @@ std::optional<RunResult> measureBigBoard(const std::vector<Picture>& pictures,
     return board;
 }
 
-RunInfo runInfo(const Options& o, const Results& results)
+RunInfo runInfo(const Options& o, const Results& results, double loadAtStart)
 {
     RunInfo info;
+    info.loadAtStart = loadAtStart;
+    info.loadAtEnd = loadAverage();
     info.runs = o.runs;
     info.decodeRuns = o.decodeRuns;
     info.movesPerRun = o.moves;
@@ -256,6 +258,7 @@ int main(int argc, char* argv[])
     // The game's fixed scale: 15 twips to the pixel, as on a 96 DPI screen.
     Twips::setPerPixel(15);
 
+    const double loadAtStart = loadAverage();
     QTemporaryDir temporary;
     const std::vector<Picture> pictures = makePictures(pictureFolder(options, temporary));
     Results results;
@@ -264,7 +267,7 @@ int main(int argc, char* argv[])
             results.pictures.push_back(measurePicture(p, options));
     results.board = measureBigBoard(pictures, results.pictures, options);
 
-    const RunInfo info = runInfo(options, results);
+    const RunInfo info = runInfo(options, results, loadAtStart);
     QTextStream out(stdout);
     if (options.json)
         out << toJson(info, results, Plan::goals());
