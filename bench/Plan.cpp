@@ -2,17 +2,17 @@
 
 namespace Plan {
 
-FigureSpec decodeWhole()
+PlannedFigure decodeWhole()
 {
     return {QStringLiteral("D"), QStringLiteral("D: decode alone, whole, full size")};
 }
 
-FigureSpec decodeAtGameScale(const QString& scale)
+PlannedFigure decodeAtGameScale(const QString& scale)
 {
     return {QStringLiteral("D_s"), QStringLiteral("D_s: decode alone at the game's %1").arg(scale)};
 }
 
-std::vector<FigureSpec> boardFigures(int rows, int columns)
+std::vector<PlannedFigure> boardFigures(int rows, int columns)
 {
     const QString grid = QStringLiteral("%1 x %2").arg(rows).arg(columns);
     const int pieces = rows * columns;

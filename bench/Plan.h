@@ -16,18 +16,18 @@ constexpr int kRows = 9, kColumns = 11;
 constexpr int kBigRows = 27, kBigColumns = 37;
 constexpr const char* kBigBoardPicture = "photo-24mp.jpg";
 
-struct FigureSpec {
+struct PlannedFigure {
     QString key;   // what Session records it under; the JSON key
     QString label; // what is timed, as the table shows it
 };
 
 // The decoder's own timings each picture is measured against; `scale` is the
 // game's, as "1/4".
-FigureSpec decodeWhole();
-FigureSpec decodeAtGameScale(const QString& scale);
+PlannedFigure decodeWhole();
+PlannedFigure decodeAtGameScale(const QString& scale);
 
 // What every board is timed for, in the order of the table.
-std::vector<FigureSpec> boardFigures(int rows, int columns);
+std::vector<PlannedFigure> boardFigures(int rows, int columns);
 
 std::vector<Goal> goals();
 

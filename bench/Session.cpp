@@ -26,8 +26,8 @@ RunResult Session::play(const QString& path)
     result_.picture = picture_;
     result_.rows = rows_;
     result_.columns = columns_;
-    for (const Plan::FigureSpec& spec : Plan::boardFigures(rows_, columns_))
-        result_.figures.push_back({spec.key, spec.label, {}});
+    for (const Plan::PlannedFigure& planned : Plan::boardFigures(rows_, columns_))
+        result_.figures.push_back({planned.key, planned.label, {}});
     repainted_ = 0;
 
     newWindow();

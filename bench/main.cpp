@@ -199,8 +199,8 @@ RunResult measurePicture(const Picture& p, const Options& o)
     r.gameScale = scale.text();
     r.d = decoder.whole.median();
     r.ds = decoder.atScale.median();
-    const Plan::FigureSpec d = Plan::decodeWhole();
-    const Plan::FigureSpec ds = Plan::decodeAtGameScale(scale.text());
+    const Plan::PlannedFigure d = Plan::decodeWhole();
+    const Plan::PlannedFigure ds = Plan::decodeAtGameScale(scale.text());
     r.figures.insert(r.figures.begin(),
                      {{d.key, d.label, decoder.whole}, {ds.key, ds.label, decoder.atScale}});
     return r;
