@@ -35,6 +35,19 @@ bool resetPeakResident()
 #endif
 }
 
+double loadAverage()
+{
+#if defined(Q_OS_LINUX)
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const double v = load.readAll().split(' ').value(0).toDouble(&ok);
+        if (ok) return v;
+    }
+#endif
+    return -1;
+}
+
 QTextStream& err()
 {
     static QTextStream stream(stderr);
@@ -59,9 +72,14 @@ BenchWindow::BenchWindow()
 
 BenchWindow::~BenchWindow()
 {
+    closeWindow();
+    qApp->removeEventFilter(&watch_);
+}
+
+void BenchWindow::closeWindow()
+{
     form_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qApp->removeEventFilter(&watch_);
 }
 
 void BenchWindow::newWindow()

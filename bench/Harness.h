@@ -28,6 +28,9 @@ double elapsedMs(const QElapsedTimer& timer);
 double peakResidentMiB();
 // Sets the peak back to the current size; false where the system cannot.
 bool resetPeakResident();
+// The system's load over the last minute, where it tells it; below 0
+// elsewhere. Figures taken on a busy machine swing widely.
+double loadAverage();
 
 // Which views painted, so that a figure is only taken once the window has
 // really drawn what it shows, and a drag move can be checked for views it
@@ -53,6 +56,8 @@ class BenchWindow {
 
   protected:
     void newWindow();
+    // Closes the window and lets its views go, as the event loop would.
+    void closeWindow();
     // Lets the window handle what is pending, which paints whatever changed.
     void paintNow();
     // "Clear Puzzle", and back to the event loop as after any click, which

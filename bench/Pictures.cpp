@@ -144,7 +144,8 @@ bool writeAll(const QString& path, const char* data, qint64 size, QString* error
 }
 } // namespace
 
-bool writeJpeg(const QImage& picture, const QString& path, int quality, QString* error)
+bool writeJpeg(const QImage& picture, const QString& path, int quality, bool progressive,
+               QString* error)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     tjhandle handle = tjInitCompress();
@@ -157,9 +158,10 @@ bool writeJpeg(const QImage& picture, const QString& path, int quality, QString*
     // Format_RGB32 is 0xffRRGGBB in memory order B, G, R, X on little-endian
     // machines, ARGB order on big-endian ones.
     const int pixelFormat = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
-    const bool ok = tjCompress2(handle, source.constBits(), source.width(),
-                                static_cast<int>(source.bytesPerLine()), source.height(),
-                                pixelFormat, &jpeg, &size, TJSAMP_420, quality, 0) == 0;
+    const bool ok =
+        tjCompress2(handle, source.constBits(), source.width(),
+                    static_cast<int>(source.bytesPerLine()), source.height(), pixelFormat, &jpeg,
+                    &size, TJSAMP_420, quality, progressive ? TJFLAG_PROGRESSIVE : 0) == 0;
     if (!ok && error) *error = QString::fromLatin1(tjGetErrorStr2(handle));
     const bool written =
         ok && writeAll(path, reinterpret_cast<const char*>(jpeg), static_cast<qint64>(size), error);

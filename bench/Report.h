@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QString>
 #include <QTextStream>
+#include <optional>
 #include <vector>
 
 // Several timings of one figure, in milliseconds.
@@ -19,17 +20,71 @@ struct Figure {
     Series series;
 };
 
-struct PictureResult {
-    QString name;
+// One board played on one picture: what was timed, and the two decoder timings
+// of the same file every figure is set against.
+struct RunResult {
+    QString picture; // the file's name
     QString format;
-    int width = 0, height = 0;
+    int width = 0, height = 0; // the file's pixels
     qint64 fileBytes = 0;
-    std::vector<Figure> figures; // the first one is the decoder floor D
-    double peakMiB = -1;         // below 0: not available here
-    bool peakOfThisPicture = false;
+    int rows = 0, columns = 0;
+    // The scale the game decoded the picture at, as "1/4".
+    QString gameScale;
+    double d = 0;  // D: the decoder alone on the whole file at full size, median ms
+    double ds = 0; // D_s: the decoder alone at the game's scale, median ms
+    // The board's figures, in the order of the table; a picture's own run
+    // starts with D and D_s themselves.
+    std::vector<Figure> figures;
+    double peakMiB = -1; // below 0: not available here
+    bool peakOfThisRun = false;
+    int moves = 0;
+    // Piece and picture views a drag move repainted although they lie nowhere
+    // near the dragged piece's way, over every move.
+    int strayRepaints = 0;
+    double viewsRepaintedPerMove = 0; // mean
 
+    int pieces() const { return rows * columns; }
     const Figure* figure(const QString& key) const;
+    // A figure's median (ms), or one of the run's counts: "peak" (MiB),
+    // "stray_repaints"; nothing when the run does not have it.
+    std::optional<double> value(const QString& key) const;
 };
+
+// What a goal is read in: a ratio to D or to D_s of the same file,
+// milliseconds, MiB or a number of views.
+enum class Unit { D, Ds, Ms, MiB, Views };
+
+// One goal the game is held to, on one board of one picture.
+struct Goal {
+    QString picture;
+    int pieces;
+    QString key; // see RunResult::value
+    QString what;
+    Unit unit;
+    double bound;
+    double stretch = 0; // a harder bound to reach for; 0: none
+};
+
+struct Verdict {
+    std::optional<double> value; // nothing: not measured here
+    bool met = false;
+    bool stretchMet = false;
+    QString text() const;
+};
+
+// Every run of the benchmark: each picture on the usual board, and one
+// picture on the largest board.
+struct Results {
+    std::vector<RunResult> pictures;
+    std::optional<RunResult> board;
+
+    std::vector<const RunResult*> all() const;
+    // The run a goal is about, if it was measured.
+    const RunResult* runOf(const Goal& goal) const;
+};
+
+// The goal's figure read in its unit, and whether it is within bounds.
+Verdict judge(const Goal& goal, const RunResult& run);
 
 struct RunInfo {
     int runs = 0;
@@ -39,13 +94,11 @@ struct RunInfo {
     QString qtVersion;
     QString platform;
     double processPeakMiB = -1;
+    double loadAtStart = -1, loadAtEnd = -1; // below 0: not available here
 };
 
-void printTable(QTextStream& out, const RunInfo& info, const std::vector<PictureResult>& results);
-
-// The parts every table and JSON report shares: the figures against D (the
-// decoder floor, in ms), and a peak that may be unknown here (below 0).
-void printFigures(QTextStream& out, const std::vector<Figure>& figures, double d);
-QString peakText(double peakMiB, bool ofThisRun);
-QJsonObject figuresToJson(const std::vector<Figure>& figures, double d);
-QByteArray toJson(const RunInfo& info, const std::vector<PictureResult>& results);
+// Every run's table, then every goal of a measured run with its verdict.
+void printReport(QTextStream& out, const RunInfo& info, const Results& results,
+                 const std::vector<Goal>& goals);
+// The same as JSON: "pictures", "board_999" (the largest board) and "goals".
+QByteArray toJson(const RunInfo& info, const Results& results, const std::vector<Goal>& goals);

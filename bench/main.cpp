@@ -1,193 +1,120 @@
 // Plays the game's heavy paths on big pictures, headless, and sets each one
 // against the bare decode of the same file. Run with --help for the options.
-#include "BenchServices.h"
-#include "BigBoard.h"
+#include "Decode.h"
 #include "Harness.h"
 #include "Pictures.h"
+#include "Plan.h"
 #include "Report.h"
+#include "Session.h"
 
-#include "app/Form3.h"
 #include "platform/PictureFile.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-#include <functional>
-#include <memory>
+#include <algorithm>
 #include <optional>
-#include <turbojpeg.h>
 
 namespace {
-
-constexpr int kRows = 9, kColumns = 11;                    // 99 pieces
-constexpr const char* kBigBoardPicture = "photo-24mp.jpg"; // also cut into 999 pieces
 
 struct Picture {
     QString name, format, path;
     int width, height;
+    bool progressive;
+    bool isJpeg() const { return format == QLatin1String("JPEG"); }
 };
 
-class Bench : public BenchWindow {
-  public:
-    Bench(int runs, int decodeRuns, int moves) : runs_(runs), decodeRuns_(decodeRuns), moves_(moves)
-    {
-    }
-
-    PictureResult measure(const Picture& picture);
-
-  private:
-    Series decodeFloor(const Picture& picture);
-
-    int runs_, decodeRuns_, moves_;
+struct Options {
+    bool json = false;
+    int runs = 7;        // per figure
+    int decodeRuns = 11; // per decoder timing
+    int moves = 200;     // drag moves per run
+    QString only;        // only pictures whose name holds this; empty: all
+    QString folder;      // where the pictures are made and kept; empty: a temporary one
 };
 
-Series Bench::decodeFloor(const Picture& picture)
+Options parseOptions(const QApplication& app)
 {
-    Series s;
-    for (int run = 0; run < decodeRuns_; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        if (picture.format == QLatin1String("JPEG")) {
-            QFile file(picture.path);
-            if (!file.open(QIODevice::ReadOnly))
-                fail(QStringLiteral("cannot read %1").arg(picture.path));
-            const QByteArray bytes = file.readAll();
-            tjhandle handle = tjInitDecompress();
-            int w = 0, h = 0, subsampling = 0, colourspace = 0;
-            const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-            const auto size = static_cast<unsigned long>(bytes.size());
-            if (tjDecompressHeader3(handle, data, size, &w, &h, &subsampling, &colourspace) != 0)
-                fail(QStringLiteral("TurboJPEG cannot read %1").arg(picture.path));
-            // Same pixel layout as the game's pictures (32 bits, blue first in
-            // memory on little-endian machines).
-            std::unique_ptr<unsigned char[]> pixels(new unsigned char[size_t(w) * h * 4]);
-            const int format =
-                QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
-            if (tjDecompress2(handle, data, size, pixels.get(), w, w * 4, h, format, 0) != 0)
-                fail(QStringLiteral("TurboJPEG cannot decode %1").arg(picture.path));
-            tjDestroy(handle);
-        } else {
-            QImageReader reader(picture.path);
-            const QImage image = reader.read();
-            if (image.isNull()) fail(QStringLiteral("Qt cannot decode %1").arg(picture.path));
-        }
-        s.ms.push_back(elapsedMs(timer));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Times the game's heavy paths on 1, 8, 24 and 100 megapixel photos (the largest also "
+        "stored progressive), a panorama, a GIF and a BMP, against decoding the same file "
+        "alone; the 24 megapixel photo is also cut into 999 pieces."));
+    parser.addHelpOption();
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("Fewer runs."));
+    const QCommandLineOption runs(QStringLiteral("runs"),
+                                  QStringLiteral("Runs per figure (default 7, 3 with --quick)."),
+                                  QStringLiteral("n"));
+    const QCommandLineOption only(QStringLiteral("only"),
+                                  QStringLiteral("Only pictures whose name contains this text."),
+                                  QStringLiteral("text"));
+    const QCommandLineOption keep(
+        QStringLiteral("pictures"),
+        QStringLiteral("Folder to make the pictures in and keep them (default: a temporary one)."),
+        QStringLiteral("folder"));
+    parser.addOptions({json, quick, runs, only, keep});
+    parser.process(app);
+
+    Options o;
+    o.json = parser.isSet(json);
+    if (parser.isSet(quick)) {
+        o.runs = 3;
+        o.decodeRuns = 5;
+        o.moves = 50;
     }
-    return s;
+    if (parser.isSet(runs)) o.runs = std::max(1, parser.value(runs).toInt());
+    o.only = parser.value(only);
+    o.folder = parser.value(keep);
+    return o;
 }
 
-PictureResult Bench::measure(const Picture& picture)
+QString pictureFolder(const Options& options, const QTemporaryDir& temporary)
 {
-    PictureResult result;
-    result.name = picture.name;
-    result.format = picture.format;
-    result.width = picture.width;
-    result.height = picture.height;
-    result.fileBytes = QFileInfo(picture.path).size();
-
-    err() << "  " << picture.name << ": decoder floor" << Qt::endl;
-    Figure decode{QStringLiteral("D"), QStringLiteral("D: decode alone"), decodeFloor(picture)};
-
-    Figure pick{QStringLiteral("pick"), QStringLiteral("pick: path chosen -> picture painted"), {}};
-    Figure cut{QStringLiteral("cut"), QStringLiteral("cut 9 x 11: -> every piece painted"), {}};
-    Figure files{QStringLiteral("cut_files"), QStringLiteral("cut: -> temp bitmaps complete"), {}};
-    Figure move{QStringLiteral("move"), QStringLiteral("one accepted drag move, painted"), {}};
-    Figure gather{QStringLiteral("gather"), QStringLiteral("gather 99 loose pieces, painted"), {}};
-    Figure zoom{QStringLiteral("zoom"), QStringLiteral("one zoom step (+), painted"), {}};
-    Figure save{QStringLiteral("save"), QStringLiteral("save the board"), {}};
-    Figure resume{QStringLiteral("resume"), QStringLiteral("resume the board, painted"), {}};
-
-    newWindow();
-    result.peakOfThisPicture = resetPeakResident();
-    Controls& c = form_->controls();
-    GameState& s = form_->state();
-    QElapsedTimer timer;
-
-    for (int run = 0; run < runs_; ++run) {
-        err() << "  " << picture.name << ": run " << run + 1 << " of " << runs_ << Qt::endl;
-        if (s.gamePhase > 0) clear();
-        services_.messages.clear();
-
-        // Pick: the dialog answers at once, so this is the game's own work.
-        services_.openAnswers.push_back(picture.path);
-        watch_.painted.clear();
-        timer.start();
-        form_->CmdImma_Click();
-        paintNow();
-        pick.series.ms.push_back(elapsedMs(timer));
-        expectNoMessage(QStringLiteral("pick"));
-        if (s.gamePhase != 1 || !watch_.painted.count(c.ImaOrig))
-            fail(QStringLiteral("pick: the picture was not taken and painted"));
-
-        c.Righe->setText(QString::number(kRows));
-        c.Colonne->setText(QString::number(kColumns));
-        form_->CmdGriglia_Click();
-        paintNow();
-
-        watch_.painted.clear();
-        timer.start();
-        form_->CmdPuzzle_Click();
-        paintNow();
-        cut.series.ms.push_back(elapsedMs(timer));
-        PictureFile::waitForBackgroundSaves();
-        files.series.ms.push_back(elapsedMs(timer));
-        expectNoMessage(QStringLiteral("cut"));
-        if (s.gamePhase != 3) fail(QStringLiteral("cut: the board was not dealt"));
-        for (int i = 0; i < kRows * kColumns; ++i)
-            if (!watch_.painted.count(c.ImA->at(i)))
-                fail(QStringLiteral("cut: piece %1 was not painted").arg(i));
-
-        // Drag a turned piece (it can never snap) back and forth by a few
-        // pixels: every move is accepted and repainted.
-        int dragged = -1;
-        for (int i = 0; i < kRows * kColumns && dragged < 0; ++i)
-            if (s.pieceOrientation[i] != 0) dragged = i;
-        if (dragged < 0) fail(QStringLiteral("move: no turned piece to drag"));
-        ImageView* view = c.ImA->at(dragged);
-        const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
-        sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-        paintNow();
-        for (int m = 0; m < moves_; ++m) {
-            const double before = view->left();
-            const QPointF to = grab + QPointF(m % 2 ? -3 : 3, m % 4 < 2 ? 2 : -2);
-            watch_.painted.erase(view);
-            timer.start();
-            sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-            paintNow();
-            move.series.ms.push_back(elapsedMs(timer));
-            if (view->left() == before || !watch_.painted.count(view))
-                fail(QStringLiteral("move %1 was refused or not painted").arg(m));
-        }
-        sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
-        paintNow();
-
-        gather.series.ms.push_back(timedGather());
-        zoom.series.ms.push_back(timedZoomStep());
-
-        const int upright = snapUprightPieceHome();
-        save.series.ms.push_back(timedSave());
-        resume.series.ms.push_back(timedResume(picture.path + QStringLiteral(".tsl")));
-        if (s.gamePhase != 3 || !s.piecePlaced[upright])
-            fail(QStringLiteral("resume: the board did not come back"));
-        PictureFile::waitForBackgroundSaves();
+    if (options.folder.isEmpty()) {
+        if (!temporary.isValid()) fail(QStringLiteral("no temporary folder"));
+        return temporary.path();
     }
-    result.peakMiB = peakResidentMiB();
-    form_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!QDir().mkpath(options.folder)) fail(QStringLiteral("cannot make %1").arg(options.folder));
+    return options.folder;
+}
 
-    result.figures = {decode, pick, cut, files, move, gather, zoom, save, resume};
-    return result;
+// Whether the file is the picture asked for: its size, and how it is stored.
+bool isAsAsked(const Picture& p)
+{
+    if (QImageReader(p.path).size() != QSize(p.width, p.height)) return false;
+    QFile file(p.path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // A progressive JPEG holds every coefficient while it decodes; a baseline
+    // one decodes scan by scan.
+    if (p.isJpeg()) return (PictureFile::jpegCoefficientBytes(file) > 0) == p.progressive;
+    if (p.format == QLatin1String("BMP")) return file.read(30).at(28) == 24;
+    return true;
+}
+
+void makePicture(const Picture& p)
+{
+    err() << "making " << p.name << Qt::endl;
+    // The seed follows the width: the progressive photo is the same scene as
+    // its baseline twin, only stored otherwise.
+    const QImage scene = BenchPictures::photo(p.width, p.height, 0xC0FFEE + p.width);
+    QString error;
+    bool ok = false;
+    if (p.isJpeg())
+        ok = BenchPictures::writeJpeg(scene, p.path, 90, p.progressive, &error);
+    else if (p.format == QLatin1String("GIF"))
+        ok = BenchPictures::writeGif(scene, p.path, &error);
+    else
+        ok = BenchPictures::writeBmp24(scene, p.path, &error);
+    if (!ok) fail(QStringLiteral("cannot write %1: %2").arg(p.path, error));
+    if (!isAsAsked(p)) fail(QStringLiteral("%1 does not read back as made").arg(p.path));
 }
 
 std::vector<Picture> makePictures(const QString& folder)
@@ -196,45 +123,125 @@ std::vector<Picture> makePictures(const QString& folder)
         const char* name;
         const char* format;
         int width, height;
+        bool progressive;
     };
-    // Phone photos at four sizes, a panorama, a drawing as a GIF and a scan
-    // as a bitmap.
-    const Kind kinds[] = {
-        {"photo-1mp.jpg", "JPEG", 1224, 816},        {"photo-8mp.jpg", "JPEG", 3264, 2448},
-        {"photo-24mp.jpg", "JPEG", 6000, 4000},      {"photo-100mp.jpg", "JPEG", 12000, 8400},
-        {"panorama-100mp.jpg", "JPEG", 40000, 2500}, {"drawing-2mp.gif", "GIF", 1600, 1200},
-        {"scan-8mp.bmp", "BMP", 3264, 2448}};
+    // Phone photos at four sizes, the largest also as a progressive file, a
+    // panorama, a drawing as a GIF and a scan as a bitmap.
+    const Kind kinds[] = {{"photo-1mp.jpg", "JPEG", 1224, 816, false},
+                          {"photo-8mp.jpg", "JPEG", 3264, 2448, false},
+                          {"photo-24mp.jpg", "JPEG", 6000, 4000, false},
+                          {"photo-100mp.jpg", "JPEG", 12000, 8400, false},
+                          {"photo-100mp-progressive.jpg", "JPEG", 12000, 8400, true},
+                          {"panorama-100mp.jpg", "JPEG", 40000, 2500, false},
+                          {"drawing-2mp.gif", "GIF", 1600, 1200, false},
+                          {"scan-8mp.bmp", "BMP", 3264, 2448, false}};
     std::vector<Picture> pictures;
     for (const Kind& kind : kinds) {
-        const QString path = QDir(folder).filePath(QString::fromLatin1(kind.name));
-        Picture p{QString::fromLatin1(kind.name), QString::fromLatin1(kind.format), path,
-                  kind.width, kind.height};
-        const QSize existing = QImageReader(path).size();
-        if (existing == QSize(kind.width, kind.height)) { // kept from an earlier run
-            pictures.push_back(p);
-            continue;
-        }
-        err() << "making " << kind.name << Qt::endl;
-        const QImage scene = BenchPictures::photo(kind.width, kind.height, 0xC0FFEE + kind.width);
-        QString error;
-        bool ok = false;
-        if (p.format == QLatin1String("JPEG"))
-            ok = BenchPictures::writeJpeg(scene, path, 90, &error);
-        else if (p.format == QLatin1String("GIF"))
-            ok = BenchPictures::writeGif(scene, path, &error);
-        else
-            ok = BenchPictures::writeBmp24(scene, path, &error);
-        if (!ok) fail(QStringLiteral("cannot write %1: %2").arg(path, error));
-        if (QImageReader(path).size() != QSize(kind.width, kind.height))
-            fail(QStringLiteral("%1 does not read back").arg(path));
-        if (p.format == QLatin1String("BMP")) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly) || file.read(30).at(28) != 24)
-                fail(QStringLiteral("%1 is not a 24-bit bitmap").arg(path));
-        }
+        const Picture p{QString::fromLatin1(kind.name),
+                        QString::fromLatin1(kind.format),
+                        QDir(folder).filePath(QString::fromLatin1(kind.name)),
+                        kind.width,
+                        kind.height,
+                        kind.progressive};
+        if (!isAsAsked(p)) makePicture(p); // else kept from an earlier run
         pictures.push_back(p);
     }
     return pictures;
+}
+
+void describe(RunResult& r, const Picture& p)
+{
+    r.format = p.format;
+    r.width = p.width;
+    r.height = p.height;
+    r.fileBytes = QFileInfo(p.path).size();
+}
+
+// The scale the game decoded the picture at, read from the pixels it holds:
+// it follows whatever rule chose it, for this window's screen.
+Decode::Scale gameScale(const Picture& p, const Session& session)
+{
+    if (p.isJpeg()) return Decode::nearestJpegScale(session.filePixels(), session.decodedPixels());
+    if (session.decodedPixels() != session.filePixels())
+        fail(QStringLiteral("%1: the game decoded a %2 at a reduced scale").arg(p.name, p.format));
+    return {};
+}
+
+struct DecoderTimes {
+    Series whole, atScale;
+};
+
+// D and D_s timed in turns, so that a machine busy with something else for a
+// while weighs on both alike. At the whole scale D_s is D: the same decode,
+// not timed twice.
+DecoderTimes timeDecoder(const Picture& p, Decode::Scale scale, int runs)
+{
+    err() << "  " << p.name << ": the decoder alone, whole and at " << scale.text() << Qt::endl;
+    DecoderTimes f;
+    for (int run = 0; run < runs; ++run) {
+        f.whole.ms.push_back(Decode::once(p.path, p.isJpeg(), {}));
+        if (!scale.whole()) f.atScale.ms.push_back(Decode::once(p.path, p.isJpeg(), scale));
+    }
+    if (scale.whole()) f.atScale = f.whole;
+    return f;
+}
+
+// The picture on the usual board, then the decoder alone, D and D_s: D_s needs the
+// scale the game has shown it decodes the picture at.
+RunResult measurePicture(const Picture& p, const Options& o)
+{
+    Session session(Plan::kRows, Plan::kColumns, o.runs, o.moves);
+    RunResult r = session.play(p.path);
+    describe(r, p);
+
+    const Decode::Scale scale = gameScale(p, session);
+    const DecoderTimes decoder = timeDecoder(p, scale, o.decodeRuns);
+    r.gameScale = scale.text();
+    r.d = decoder.whole.median();
+    r.ds = decoder.atScale.median();
+    const Plan::PlannedFigure d = Plan::decodeWhole();
+    const Plan::PlannedFigure ds = Plan::decodeAtGameScale(scale.text());
+    r.figures.insert(r.figures.begin(),
+                     {{d.key, d.label, decoder.whole}, {ds.key, ds.label, decoder.atScale}});
+    return r;
+}
+
+// The largest board on its photo, set against that photo's D and D_s; only
+// when the photo itself was measured.
+std::optional<RunResult> measureBigBoard(const std::vector<Picture>& pictures,
+                                         const std::vector<RunResult>& runs, const Options& o)
+{
+    const QString name = QString::fromLatin1(Plan::kBigBoardPicture);
+    const auto run = std::find_if(runs.begin(), runs.end(),
+                                  [&](const RunResult& r) { return r.picture == name; });
+    const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                      [&](const Picture& p) { return p.name == name; });
+    if (run == runs.end() || picture == pictures.end()) return std::nullopt;
+
+    Session session(Plan::kBigRows, Plan::kBigColumns, o.runs, o.moves);
+    RunResult board = session.play(picture->path);
+    describe(board, *picture);
+    board.gameScale = run->gameScale;
+    board.d = run->d;
+    board.ds = run->ds;
+    return board;
+}
+
+RunInfo runInfo(const Options& o, const Results& results, double loadAtStart)
+{
+    RunInfo info;
+    info.loadAtStart = loadAtStart;
+    info.loadAtEnd = loadAverage();
+    info.runs = o.runs;
+    info.decodeRuns = o.decodeRuns;
+    info.movesPerRun = o.moves;
+    info.cores = QThread::idealThreadCount();
+    info.qtVersion = QString::fromLatin1(qVersion());
+    info.platform = QGuiApplication::platformName();
+    info.processPeakMiB = peakResidentMiB();
+    for (const RunResult* r : results.all())
+        info.processPeakMiB = std::max(info.processPeakMiB, r->peakMiB);
+    return info;
 }
 
 } // namespace
@@ -246,82 +253,25 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessolina_bench"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Times the game's heavy paths on 1, 8, 24 and 100 megapixel photos, a "
-                       "panorama, a GIF and a BMP, against decoding the same file alone; the 24 "
-                       "megapixel photo is also cut into 999 pieces."));
-    parser.addHelpOption();
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
-    const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("Fewer runs."));
-    const QCommandLineOption runsOption(
-        QStringLiteral("runs"), QStringLiteral("Runs per figure (default 7, 3 with --quick)."),
-        QStringLiteral("n"));
-    const QCommandLineOption only(QStringLiteral("only"),
-                                  QStringLiteral("Only pictures whose name contains this text."),
-                                  QStringLiteral("text"));
-    const QCommandLineOption keep(
-        QStringLiteral("pictures"),
-        QStringLiteral("Folder to make the pictures in and keep them (default: a temporary one)."),
-        QStringLiteral("folder"));
-    parser.addOptions({json, quick, runsOption, only, keep});
-    parser.process(app);
-
-    int runs = parser.isSet(quick) ? 3 : 7;
-    if (parser.isSet(runsOption)) runs = std::max(1, parser.value(runsOption).toInt());
-    const int decodeRuns = parser.isSet(quick) ? 5 : 11;
-    const int moves = parser.isSet(quick) ? 50 : 200;
+    const Options options = parseOptions(app);
 
     // The game's fixed scale: 15 twips to the pixel, as on a 96 DPI screen.
     Twips::setPerPixel(15);
 
+    const double loadAtStart = loadAverage();
     QTemporaryDir temporary;
-    QString folder = parser.value(keep);
-    if (folder.isEmpty()) {
-        if (!temporary.isValid()) fail(QStringLiteral("no temporary folder"));
-        folder = temporary.path();
-    } else if (!QDir().mkpath(folder)) {
-        fail(QStringLiteral("cannot make %1").arg(folder));
-    }
-    std::vector<Picture> pictures = makePictures(folder);
+    const std::vector<Picture> pictures = makePictures(pictureFolder(options, temporary));
+    Results results;
+    for (const Picture& p : pictures)
+        if (options.only.isEmpty() || p.name.contains(options.only))
+            results.pictures.push_back(measurePicture(p, options));
+    results.board = measureBigBoard(pictures, results.pictures, options);
 
-    Bench bench(runs, decodeRuns, moves);
-    std::vector<PictureResult> results;
-    for (const Picture& p : pictures) {
-        if (parser.isSet(only) && !p.name.contains(parser.value(only))) continue;
-        results.push_back(bench.measure(p));
-    }
-
-    // The biggest board, on the biggest photo, set against that photo's D.
-    std::optional<BigBoard::Result> bigBoard;
-    for (const PictureResult& r : results) {
-        if (r.name != QLatin1String(kBigBoardPicture) || r.figures.empty()) continue;
-        for (const Picture& p : pictures)
-            if (p.name == r.name)
-                bigBoard = BigBoard::measure(p.path, p.name, r.figures.front().series.median(),
-                                             runs, moves);
-    }
-
-    RunInfo info;
-    info.runs = runs;
-    info.decodeRuns = decodeRuns;
-    info.movesPerRun = moves;
-    info.cores = QThread::idealThreadCount();
-    info.qtVersion = QString::fromLatin1(qVersion());
-    info.platform = QGuiApplication::platformName();
-    info.processPeakMiB = peakResidentMiB();
-    for (const PictureResult& r : results)
-        info.processPeakMiB = std::max(info.processPeakMiB, r.peakMiB);
-
+    const RunInfo info = runInfo(options, results, loadAtStart);
     QTextStream out(stdout);
-    if (parser.isSet(json)) {
-        QJsonObject root = QJsonDocument::fromJson(toJson(info, results)).object();
-        if (bigBoard) root[QStringLiteral("board_999")] = BigBoard::toJson(*bigBoard);
-        out << QJsonDocument(root).toJson(QJsonDocument::Indented);
-    } else {
-        printTable(out, info, results);
-        if (bigBoard) BigBoard::print(out, *bigBoard);
-    }
+    if (options.json)
+        out << toJson(info, results, Plan::goals());
+    else
+        printReport(out, info, results, Plan::goals());
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages the game needs to build, when missing.
-# Sourced by play.sh and test.sh; extra packages may be passed as arguments.
+# Sourced by play.sh, test.sh and bench.sh; extra packages may be passed as
+# arguments. It writes nothing on standard output.
 set -euo pipefail
 
 tessolina_need_packages() {
@@ -14,10 +15,14 @@ tessolina_need_packages() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    # Standard output belongs to the caller (the benchmark's JSON, say): every
+    # word about installing goes to standard error.
     if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing: ${missing[*]}"
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+        {
+            echo "Installing: ${missing[*]}"
+            apt-get update -qq
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+        } >&2
     else
         echo "Missing packages. Run:" >&2
         echo "  sudo apt-get install -y ${missing[*]}" >&2

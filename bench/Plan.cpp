@@ -1,0 +1,69 @@
+#include "Plan.h"
+
+namespace Plan {
+
+PlannedFigure decodeWhole()
+{
+    return {QStringLiteral("D"), QStringLiteral("D: decode alone, whole, full size")};
+}
+
+PlannedFigure decodeAtGameScale(const QString& scale)
+{
+    return {QStringLiteral("D_s"), QStringLiteral("D_s: decode alone at the game's %1").arg(scale)};
+}
+
+std::vector<PlannedFigure> boardFigures(int rows, int columns)
+{
+    const QString grid = QStringLiteral("%1 x %2").arg(rows).arg(columns);
+    const int pieces = rows * columns;
+    return {
+        {QStringLiteral("pick"), QStringLiteral("pick: path chosen -> picture painted")},
+        {QStringLiteral("cut"), QStringLiteral("cut %1: -> every piece painted").arg(grid)},
+        {QStringLiteral("cut_files"), QStringLiteral("cut %1: -> temp bitmaps complete").arg(grid)},
+        {QStringLiteral("move"), QStringLiteral("one accepted drag move, painted")},
+        {QStringLiteral("gather"), QStringLiteral("gather %1 loose pieces, painted").arg(pieces)},
+        {QStringLiteral("zoom"), QStringLiteral("one zoom step (+), painted")},
+        {QStringLiteral("save"), QStringLiteral("save the board")},
+        {QStringLiteral("resume"), QStringLiteral("resume the board, painted")},
+    };
+}
+
+std::vector<Goal> goals()
+{
+    const QString photo24 = QStringLiteral("photo-24mp.jpg");
+    const QString bigPicture = QString::fromLatin1(kBigBoardPicture);
+    const QString photo100 = QStringLiteral("photo-100mp.jpg");
+    const QString progressive100 = QStringLiteral("photo-100mp-progressive.jpg");
+    constexpr int board = kRows * kColumns, big = kBigRows * kBigColumns;
+    const QString pick = QStringLiteral("pick"), cut = QStringLiteral("cut"),
+                  move = QStringLiteral("move"), gather = QStringLiteral("gather"),
+                  zoom = QStringLiteral("zoom"), resume = QStringLiteral("resume"),
+                  peak = QStringLiteral("peak"), stray = QStringLiteral("stray_repaints");
+    const QString pickWhat = QStringLiteral("pick until painted");
+    const QString cutWhat = QStringLiteral("cut %1 pieces until painted");
+    const QString moveWhat = QStringLiteral("one drag move");
+    const QString peakWhat = QStringLiteral("peak memory");
+    return {
+        {photo24, board, pick, pickWhat, Unit::Ds, 1.1},
+        {photo24, board, cut, cutWhat.arg(board), Unit::D, 2.5, 2.0},
+        {photo24, board, move, moveWhat, Unit::Ms, 0.5, 0.2},
+        {photo24, board, peak, peakWhat, Unit::MiB, 160},
+
+        {photo100, board, pick, pickWhat, Unit::Ds, 1.1},
+        {photo100, board, cut, cutWhat.arg(board), Unit::D, 0.6},
+        {photo100, board, peak, peakWhat, Unit::MiB, 250},
+
+        {progressive100, board, peak, peakWhat, Unit::MiB, 400},
+
+        {bigPicture, big, cut, cutWhat.arg(big), Unit::D, 1.5},
+        {bigPicture, big, gather, QStringLiteral("gather %1 pieces").arg(big), Unit::Ms, 250},
+        {bigPicture, big, move, moveWhat, Unit::Ms, 0.5},
+        {bigPicture, big, zoom, QStringLiteral("one zoom step"), Unit::Ms, 250},
+        {bigPicture, big, resume, QStringLiteral("resume"), Unit::D, 3},
+        {bigPicture, big, peak, peakWhat, Unit::MiB, 320},
+        {bigPicture, big, stray, QStringLiteral("views off a drag's way repainted"), Unit::Views,
+         0},
+    };
+}
+
+} // namespace Plan

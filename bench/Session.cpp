@@ -1,0 +1,195 @@
+#include "Session.h"
+
+#include "Plan.h"
+
+#include "platform/PictureFile.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+// The outline's lines reach this far past the dragged piece's edges (pixels).
+constexpr int kOutlineReach = 2;
+} // namespace
+
+Session::Session(int rows, int columns, int runs, int moves)
+    : rows_(rows), columns_(columns), runs_(runs), moves_(moves)
+{
+}
+
+RunResult Session::play(const QString& path)
+{
+    picture_ = QFileInfo(path).fileName();
+    result_ = RunResult();
+    result_.picture = picture_;
+    result_.rows = rows_;
+    result_.columns = columns_;
+    for (const Plan::PlannedFigure& planned : Plan::boardFigures(rows_, columns_))
+        result_.figures.push_back({planned.key, planned.label, {}});
+    repainted_ = 0;
+
+    newWindow();
+    result_.peakOfThisRun = resetPeakResident();
+    for (int run = 0; run < runs_; ++run) {
+        err() << "  " << picture_ << ", " << result_.pieces() << " pieces: run " << run + 1
+              << " of " << runs_ << Qt::endl;
+        playOnce(path);
+    }
+    result_.peakMiB = peakResidentMiB();
+    closeWindow();
+    result_.viewsRepaintedPerMove =
+        result_.moves > 0 ? static_cast<double>(repainted_) / result_.moves : 0;
+    return result_;
+}
+
+void Session::playOnce(const QString& path)
+{
+    if (form_->state().gamePhase > 0) clear();
+    services_.messages.clear();
+    pick(path);
+    layGrid();
+    cut();
+    dragBackAndForth();
+    record(QStringLiteral("gather"), timedGather());
+    record(QStringLiteral("zoom"), timedZoomStep());
+    saveAndResume(path);
+    PictureFile::waitForBackgroundSaves();
+}
+
+void Session::pick(const QString& path)
+{
+    const GameState& s = form_->state();
+    // The dialog answers at once, so this is the game's own work.
+    services_.openAnswers.push_back(path);
+    watch_.painted.clear();
+    QElapsedTimer timer;
+    timer.start();
+    form_->CmdImma_Click();
+    paintNow();
+    record(QStringLiteral("pick"), elapsedMs(timer));
+    expectNoMessage(QStringLiteral("pick"));
+    if (s.gamePhase != 1 || !watch_.painted.count(form_->controls().ImaOrig))
+        failHere(QStringLiteral("pick: the picture was not taken and painted"));
+    decoded_ = s.picture.pixels().size();
+    file_ = s.picture.fileSize();
+}
+
+void Session::layGrid()
+{
+    Controls& c = form_->controls();
+    c.Righe->setText(QString::number(rows_));
+    c.Colonne->setText(QString::number(columns_));
+    form_->CmdGriglia_Click();
+    paintNow();
+    expectNoMessage(QStringLiteral("grid"));
+    if (form_->state().gamePhase != 2) failHere(QStringLiteral("grid: the board was not laid"));
+}
+
+void Session::cut()
+{
+    watch_.painted.clear();
+    QElapsedTimer timer;
+    timer.start();
+    form_->CmdPuzzle_Click();
+    paintNow();
+    record(QStringLiteral("cut"), elapsedMs(timer));
+    PictureFile::waitForBackgroundSaves();
+    record(QStringLiteral("cut_files"), elapsedMs(timer));
+    expectNoMessage(QStringLiteral("cut"));
+    if (form_->state().gamePhase != 3) failHere(QStringLiteral("cut: the board was not dealt"));
+    requireAllPainted(QStringLiteral("cut"));
+}
+
+int Session::turnedPieceNearTheMiddle() const
+{
+    // One in the middle of the grid has neighbours on every side that a move
+    // must not repaint.
+    const GameState& s = form_->state();
+    const QPointF middle(s.gridLeft + columns_ * s.cellWidth / 2,
+                         s.gridTop + rows_ * s.cellHeight / 2);
+    int best = -1;
+    double bestDistance = 0;
+    for (int i = 0; i < s.pieceCount; ++i) {
+        if (s.pieceOrientation[i] == 0) continue;
+        const ImageView* v = form_->controls().ImA->at(i);
+        const double d = std::hypot(v->left() + v->width() / 2 - middle.x(),
+                                    v->top() + v->height() / 2 - middle.y());
+        if (best < 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void Session::dragBackAndForth()
+{
+    const int dragged = turnedPieceNearTheMiddle();
+    if (dragged < 0) failHere(QStringLiteral("move: no turned piece to drag"));
+    ImageView* view = form_->controls().ImA->at(dragged);
+    const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
+    sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    paintNow();
+    for (int m = 0; m < moves_; ++m) {
+        const QRect from = view->geometry();
+        const double before = view->left();
+        const QPointF to = grab + QPointF(m % 2 ? -3 : 3, m % 4 < 2 ? 2 : -2);
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        paintNow();
+        record(QStringLiteral("move"), elapsedMs(timer));
+        if (view->left() == before || !watch_.painted.count(view))
+            failHere(QStringLiteral("move %1 was refused or not painted").arg(m));
+        // The way the piece went: where it was, where it is, and its outline.
+        const QRect way =
+            from.united(view->geometry())
+                .adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
+        for (const QObject* object : watch_.painted) {
+            const auto* other = qobject_cast<const ImageView*>(object);
+            if (!other) continue;
+            ++repainted_;
+            if (!other->geometry().intersects(way)) ++result_.strayRepaints;
+        }
+        ++result_.moves;
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    paintNow();
+}
+
+void Session::saveAndResume(const QString& path)
+{
+    const GameState& s = form_->state();
+    const int upright = snapUprightPieceHome();
+    record(QStringLiteral("save"), timedSave());
+    record(QStringLiteral("resume"), timedResume(path + QStringLiteral(".tsl")));
+    if (s.gamePhase != 3 || s.pieceCount != rows_ * columns_ || !s.piecePlaced[upright])
+        failHere(QStringLiteral("resume: the board did not come back"));
+    requireAllPainted(QStringLiteral("resume"));
+}
+
+void Session::requireAllPainted(const QString& when) const
+{
+    const int pieces = rows_ * columns_;
+    for (int i = 0; i < pieces; ++i)
+        if (!watch_.painted.count(form_->controls().ImA->at(i)))
+            failHere(QStringLiteral("%1: piece %2 was not painted").arg(when).arg(i));
+}
+
+void Session::record(const QString& key, double ms)
+{
+    for (Figure& f : result_.figures)
+        if (f.key == key) {
+            f.series.ms.push_back(ms);
+            return;
+        }
+    failHere(QStringLiteral("no figure \"%1\" in the plan").arg(key));
+}
+
+void Session::failHere(const QString& why) const
+{
+    fail(QStringLiteral("%1, %2 pieces: %3").arg(picture_).arg(rows_ * columns_).arg(why));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Harness.h"
+#include "Report.h"
+
+#include <QSize>
+#include <QString>
+
+// One board played on one picture through the main window, as a player's
+// clicks and drags would, `runs` times over: pick the picture, lay the grid,
+// cut, drag a piece back and forth, gather, zoom, snap a piece home, save and
+// resume. Every step is timed until painted and checked for having been done.
+// The pictures' runs and the largest board are played the same way, here.
+class Session : public BenchWindow {
+  public:
+    Session(int rows, int columns, int runs, int moves);
+
+    // The board's figures (Plan::boardFigures), its peak memory and what the
+    // drag moves repainted; the picture's own details are left to the caller.
+    RunResult play(const QString& path);
+
+    // The pixels the game decoded the picture to, and the file's pixels they
+    // stand for, as the last pick left them.
+    QSize decodedPixels() const { return decoded_; }
+    QSize filePixels() const { return file_; }
+
+  private:
+    void playOnce(const QString& path);
+    void pick(const QString& path);
+    void layGrid();
+    void cut();
+    // Drags a turned piece (it can never snap) back and forth by a few
+    // pixels: every move is accepted, timed until painted, and checked for
+    // views it repainted off its way.
+    void dragBackAndForth();
+    void saveAndResume(const QString& path);
+
+    int turnedPieceNearTheMiddle() const;
+    void requireAllPainted(const QString& when) const;
+    // Adds a timing to the figure of that key; a key the plan does not have
+    // stops the benchmark.
+    void record(const QString& key, double ms);
+    [[noreturn]] void failHere(const QString& why) const;
+
+    int rows_, columns_, runs_, moves_;
+    QString picture_; // the file's name, for progress and failures
+    RunResult result_;
+    long repainted_ = 0;
+    QSize decoded_, file_;
+};
