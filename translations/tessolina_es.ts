@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>Cut</name>
     <message>
         <source>Impossible to load the image&apos;s bmp</source>
@@ -145,6 +152,18 @@
     <message>
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Pro&amp;bar rejilla...</translation>
+    </message>
+    <message>
+        <source>Magnify</source>
+        <translation>Ampliar la vista</translation>
+    </message>
+    <message>
+        <source>Magnify Less</source>
+        <translation>Reducir la vista</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>
