@@ -165,6 +165,14 @@
         <source>Actual Size</source>
         <translation>Originalgröße</translation>
     </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Vergrößern:  Strg + Mausrad</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Spielfeld verschieben:  Mausrad, Umschalt + Mausrad, mittlere Taste</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

@@ -165,6 +165,14 @@
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
     </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Ampliar:  Ctrl + rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Mover el tablero:  rueda, Mayús + rueda, botón central</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

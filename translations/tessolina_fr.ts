@@ -165,6 +165,14 @@
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Agrandir :  Ctrl + molette</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Déplacer le plateau :  molette, Maj + molette, bouton du milieu</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

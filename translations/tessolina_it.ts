@@ -165,6 +165,14 @@
         <source>Actual Size</source>
         <translation>Dimensione reale</translation>
     </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Ingrandisci:  Ctrl + rotellina</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Sposta il tavolo:  rotellina, Maiusc + rotellina, tasto centrale</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

@@ -367,7 +367,8 @@ void Form3::buildHelpMenu()
     for (const char* line :
          {QT_TR_NOOP("Drag: with Left Mouse Button"), QT_TR_NOOP("Rotate: Ctrl + Left MouseClick"),
           QT_TR_NOOP("Upset:  Uppercase + Left MouseClick"),
-          QT_TR_NOOP("Cut Free:  Right MouseClick")})
+          QT_TR_NOOP("Cut Free:  Right MouseClick"), QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
+          QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button")})
         quick->addAction(tr(line));
     mAiuto->addSeparator();
     QAction* mInfo = addItem(mAiuto, "mInfo", tr("In&formation"));
