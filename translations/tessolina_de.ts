@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>Cut</name>
     <message>
         <source>Impossible to load the image&apos;s bmp</source>
@@ -145,6 +152,26 @@
     <message>
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - &amp;Gitter testen...</translation>
+    </message>
+    <message>
+        <source>Magnify</source>
+        <translation>Ansicht vergrößern</translation>
+    </message>
+    <message>
+        <source>Magnify Less</source>
+        <translation>Ansicht verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Vergrößern:  Strg + Mausrad</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Spielfeld verschieben:  Mausrad, Umschalt + Mausrad, mittlere Taste</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>Cut</name>
     <message>
         <source>Impossible to load the image&apos;s bmp</source>
@@ -145,6 +152,26 @@
     <message>
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Pro&amp;bar rejilla...</translation>
+    </message>
+    <message>
+        <source>Magnify</source>
+        <translation>Ampliar la vista</translation>
+    </message>
+    <message>
+        <source>Magnify Less</source>
+        <translation>Reducir la vista</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Ampliar:  Ctrl + rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Mover el tablero:  rueda, Mayús + rueda, botón central</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>Cut</name>
     <message>
         <source>Impossible to load the image&apos;s bmp</source>
@@ -145,6 +152,26 @@
     <message>
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Tester la &amp;grille...</translation>
+    </message>
+    <message>
+        <source>Magnify</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Magnify Less</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Agrandir :  Ctrl + molette</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Déplacer le plateau :  molette, Maj + molette, bouton du milieu</translation>
     </message>
 </context>
 <context>

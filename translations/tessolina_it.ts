@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BoardView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>Cut</name>
     <message>
         <source>Impossible to load the image&apos;s bmp</source>
@@ -145,6 +152,26 @@
     <message>
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Prova &amp;griglia...</translation>
+    </message>
+    <message>
+        <source>Magnify</source>
+        <translation>Ingrandisci la vista</translation>
+    </message>
+    <message>
+        <source>Magnify Less</source>
+        <translation>Riduci la vista</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Magnify:  Ctrl + Mouse Wheel</source>
+        <translation>Ingrandisci:  Ctrl + rotellina</translation>
+    </message>
+    <message>
+        <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
+        <translation>Sposta il tavolo:  rotellina, Maiusc + rotellina, tasto centrale</translation>
     </message>
 </context>
 <context>

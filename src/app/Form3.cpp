@@ -35,31 +35,6 @@ namespace {
 constexpr int kDeleteCharacter = 127;
 const double kControlFontPoints = 8.25;
 
-// The client area: the window's background, where the views live. A press on
-// it (not on a view) goes to the window's own handler.
-class ClientArea : public QWidget {
-  public:
-    explicit ClientArea(Form3* form) : QWidget(form), form_(form)
-    {
-        setFocusPolicy(Qt::NoFocus);
-        setAutoFillBackground(true);
-    }
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        // A button or label lets presses it has no use for pass on to here;
-        // only a press on the background itself is the window's.
-        if (childAt(event->position().toPoint())) return;
-        form_->Form_MouseDown(
-            MouseCode::button(event->button()), MouseCode::shift(event->modifiers()),
-            Twips::fromPixels(event->position().x()), Twips::fromPixels(event->position().y()));
-    }
-
-  private:
-    Form3* form_;
-};
-
 QImage picture(const char* resource)
 {
     return QImage(QString::fromLatin1(resource));
@@ -86,11 +61,16 @@ Form3::~Form3()
 
 void Form3::buildControls()
 {
-    auto* client = new ClientArea(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    auto* boardView = new BoardView(this);
+    setCentralWidget(boardView);
     controls_.window = this;
-    controls_.client = client;
+    controls_.boardView = boardView;
+    controls_.client = boardView->board();
+    connect(boardView->board(), &BoardArea::backgroundPressed, this, &Form3::Form_MouseDown);
+    connect(boardView, &BoardView::magnifyRequested, this,
+            [this](int steps, QPoint anchor) { Board::Magnify(game_, steps, anchor); });
+    // Only a carried piece takes the board along at the window's edge.
+    boardView->setCarrying([this] { return state_.draggedPiece != kNoPiece; });
     // Views are made in stacking order: the reference picture under
     // everything, the badge over everything.
     buildPictures();
@@ -312,7 +292,24 @@ void Form3::buildViewMenu()
     QAction* mGrande = addItem(c.mVisual, "mGrande", tr("Enlarge the Grid Area       (+)"));
     QAction* mPicco = addItem(c.mVisual, "mPicco", tr("Reduce the Grid Area        (-)"));
     QAction* mNorma = addItem(c.mVisual, "mNorma", tr("Reset equal Areas          (0)"));
+    c.mVisual->addSeparator();
+    QAction* magnify = addItem(c.mVisual, "mMagnify", tr("Magnify"));
+    QAction* magnifyLess = addItem(c.mVisual, "mMagnifyLess", tr("Magnify Less"));
+    QAction* actualSize = addItem(c.mVisual, "mActualSize", tr("Actual Size"));
+    // Ctrl with the keys browsers use: "+", "-" and "0" alone move the split.
+    magnify->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    magnifyLess->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    for (QAction* a : {magnify, magnifyLess, actualSize}) {
+        // The keys work also while the View menu is not offered.
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
     setViewMenuEnabled(c, false);
+    connect(magnify, &QAction::triggered, this, [this] { Board::MagnifyStep(game_, 1); });
+    connect(magnifyLess, &QAction::triggered, this, [this] { Board::MagnifyStep(game_, -1); });
+    connect(actualSize, &QAction::triggered, this, [this] { Board::ActualSize(game_); });
     connect(mGrande, &QAction::triggered, this, [this] { Board::EnlargeGridArea(game_); });
     connect(mPicco, &QAction::triggered, this, [this] { Board::ReduceGridArea(game_); });
     connect(mNorma, &QAction::triggered, this, [this] { Board::ResetAreas(game_); });
@@ -370,7 +367,8 @@ void Form3::buildHelpMenu()
     for (const char* line :
          {QT_TR_NOOP("Drag: with Left Mouse Button"), QT_TR_NOOP("Rotate: Ctrl + Left MouseClick"),
           QT_TR_NOOP("Upset:  Uppercase + Left MouseClick"),
-          QT_TR_NOOP("Cut Free:  Right MouseClick")})
+          QT_TR_NOOP("Cut Free:  Right MouseClick"), QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
+          QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button")})
         quick->addAction(tr(line));
     mAiuto->addSeparator();
     QAction* mInfo = addItem(mAiuto, "mInfo", tr("In&formation"));

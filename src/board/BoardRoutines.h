@@ -2,6 +2,8 @@
 
 #include "platform/PictureFile.h"
 
+#include <QPoint>
+
 class QString;
 
 struct Controls;
@@ -47,5 +49,12 @@ void HideCommandPanel(Game& game);
 void ShowCommandPanel(Game& game);
 
 void CmdAzze_Click(Game& game);
+
+// The board shown larger than actual size, a step at a time: Ctrl + wheel
+// about the pointer's `anchor` (viewport pixels), the View menu about the
+// middle of the window; back to actual size.
+void Magnify(Game& game, int steps, QPoint anchor);
+void MagnifyStep(Game& game, int steps);
+void ActualSize(Game& game);
 
 } // namespace Board

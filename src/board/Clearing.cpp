@@ -54,6 +54,7 @@ void CmdAzze_Click(Game& game)
     enableCommand(c.CmdRaccogli, c.mRaccogli, false);
     enableCommand(c.CmdAzze, c.mAzze, false);
     c.ImaCompl->setVisible(false);
+    ActualSize(game);
     c.client->update();
     c.mSalva->setEnabled(false);
     setViewMenuEnabled(c, false);

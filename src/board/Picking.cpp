@@ -149,6 +149,8 @@ void PutPictureOnBoard(Game& game, const FilePicture& picture, const QString& pa
 {
     GameState& s = game.s;
     Controls& c = game.c;
+    // A new picture is first seen whole.
+    ActualSize(game);
     s.picture = picture;
     s.boardPicturePath = path;
     c.ImaOrig->setStretch(false);

@@ -20,5 +20,6 @@ void setViewMenuEnabled(Controls& c, bool enabled)
 
 QSizeF windowBoardTwips(const Controls& c)
 {
-    return {Twips::fromPixels(c.client->width()), Twips::fromPixels(c.client->height())};
+    const QSize window = c.boardView->windowSize();
+    return {Twips::fromPixels(window.width()), Twips::fromPixels(window.height())};
 }

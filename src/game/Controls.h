@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BoardView.h"
 #include "platform/ImageView.h"
 #include "platform/LineView.h"
 #include "platform/PictureClip.h"
@@ -20,8 +21,9 @@ class QWidget;
 // The main window's views, by their names in the game. Form3 creates them and
 // they live as long as it does; the routines of every subsystem drive them.
 struct Controls {
-    QWidget* window = nullptr; // the main window (owner of dialogs, outer height)
-    QWidget* client = nullptr; // its client area: the views' parent
+    QWidget* window = nullptr;      // the main window (owner of dialogs, outer height)
+    BoardView* boardView = nullptr; // its client area, scrolling the board
+    QWidget* client = nullptr;      // the board: the views' parent
 
     ImageView* ImaOrig = nullptr;
     ImageView* ImaCompl = nullptr;

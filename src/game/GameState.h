@@ -19,6 +19,9 @@ struct GameState {
     double referenceWidth = 0, referenceHeight = 0;
     double zoomStepX = 0, zoomStepY = 0;
     int zoomLevel = 0;
+    // How much larger than actual size the window shows the board; no rule
+    // reads it.
+    double magnification = 1.0;
     double gridLeft = 0, gridTop = 0;
     QString gridRows, gridColumns; // as typed in the boxes
     int pieceCount = 0;

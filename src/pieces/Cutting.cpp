@@ -6,14 +6,17 @@
 #include "platform/PixelMemory.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
+#include "platform/Twips.h"
 #include "rules/Deal.h"
 #include "rules/Geometry.h"
+#include "rules/Magnification.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace Pieces {
 
@@ -89,6 +92,18 @@ void startCut(Game& game)
     c.ImaOrigBMP.setImage(QImage());
 }
 
+// How many times the screen's density the scratch surface holds: as many
+// pixels as a cell of the picture has, up to what the board's largest
+// magnification shows, so that a mirrored piece magnified is as sharp as one
+// drawn straight from the picture.
+double scratchOversampling(const Game& game)
+{
+    const QRect cell = game.c.PictureClip1.sourceRect(0);
+    const double shown = Twips::toPixels(game.s.cellWidth) * game.c.pBox.devicePixelRatio();
+    if (cell.isEmpty() || shown <= 0) return 1.0;
+    return std::clamp(cell.width() / shown, 1.0, Magnification::kLargest);
+}
+
 // The upright and turned copies and the scratch surface; false when the
 // memory for one of them could not be had.
 bool makeCopies(Game& game, CutCopies& copies)
@@ -105,6 +120,7 @@ bool makeCopies(Game& game, CutCopies& copies)
     if (!copies.upright.isNull())
         Module1::RotateBitmap(copies.turned, width, height, kQuarterTurnAngle);
     // The surface every mirrored piece is drawn through, at the cell's size.
+    game.c.pBox.setOversampling(scratchOversampling(game));
     game.c.pBox.setSize(game.s.cellWidth, game.s.cellHeight);
     return !copies.upright.isNull() && !copies.turned.isNull() && !game.c.pBox.image().isNull();
 }

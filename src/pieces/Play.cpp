@@ -108,7 +108,8 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
     s.pointerY += y - s.grabY;
 
     const DragRules::Scene scene{
-        game.services.screenSizeTwips(),
+        Geometry::boardReach(game.services.screenSizeTwips(), s.gridTop + s.rows() * s.cellHeight,
+                             s.cellHeight),
         QRectF(c.ImaOrig->left(), c.ImaOrig->top(), c.ImaOrig->width(), c.ImaOrig->height()),
         !c.RC1->isHidden(), Twips::placed(c.RC1)};
     if (DragRules::refusal(s.pointerX, s.pointerY, {view->width(), view->height()}, scene) !=

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <map>
+#include <memory>
 
 // A picture as the game holds it: the pixels decoded from a file, and the size
 // of the file's own picture in pixels (upright, as the camera meant it). Every
@@ -12,15 +14,24 @@ class FilePicture {
   public:
     FilePicture() = default;
     // Pixels at their own size: a picture decoded whole, or one the game painted.
-    explicit FilePicture(const QImage& pixels) : pixels_(pixels), fileSize_(pixels.size()) {}
+    explicit FilePicture(const QImage& pixels) : FilePicture(pixels, pixels.size()) {}
     // Pixels that stand for a picture of `fileSize` pixels.
-    FilePicture(const QImage& pixels, QSize fileSize) : pixels_(pixels), fileSize_(fileSize) {}
+    FilePicture(const QImage& pixels, QSize fileSize)
+        : pixels_(pixels), fileSize_(fileSize), reductions_(std::make_shared<Reductions>())
+    {
+    }
 
     bool isNull() const { return pixels_.isNull(); }
     // The file's size in pixels: what the board measures, cuts and saves by.
     QSize fileSize() const { return fileSize_; }
     // What there is to draw; only the cut and the views read these.
     const QImage& pixels() const { return pixels_; }
+    // What drawing the picture `device` pixels large needs to read: the pixels,
+    // or a copy of them reduced by 2, 4, 8 ... as far as it still holds as
+    // many on each side. Shrinking a big photo many times over reads every
+    // one of its pixels; the reduced copy is made once, and kept by every copy
+    // of this picture for as long as one is held.
+    QImage pixelsFor(QSize device) const;
     bool isReduced() const { return pixels_.size() != fileSize_; }
 
     // The pixels that show the rectangle `fileRect` of the file's picture:
@@ -29,6 +40,10 @@ class FilePicture {
     QRect pixelRect(const QRect& fileRect) const;
 
   private:
+    struct Reductions {
+        std::map<int, QImage> byDivisor;
+    };
     QImage pixels_;
     QSize fileSize_;
+    std::shared_ptr<Reductions> reductions_;
 };

@@ -1,8 +1,11 @@
 #include "platform/Fonts.h"
 
+#include "platform/Twips.h"
+
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 #include <QVariant>
 
@@ -35,10 +38,9 @@ void fitFont(QWidget* widget, const QString& text, int padding)
 {
     QFont font = widget->font();
     const QVariant design = widget->property(kDesignPointsProperty);
-    if (design.isValid())
-        font.setPointSizeF(design.toDouble());
-    else
-        widget->setProperty(kDesignPointsProperty, font.pointSizeF());
+    if (!design.isValid()) widget->setProperty(kDesignPointsProperty, font.pointSizeF());
+    font.setPointSizeF((design.isValid() ? design.toDouble() : font.pointSizeF()) *
+                       Twips::magnificationOf(widget));
     const QString plain = QString(text).remove('&');
     while (font.pointSizeF() > kSmallestPoints &&
            QFontMetrics(font).horizontalAdvance(plain) + padding > widget->width())
@@ -50,5 +52,15 @@ void setCaption(QAbstractButton* button, const QString& caption)
 {
     button->setText(caption);
     fitFont(button, caption, kButtonPadding);
+}
+
+void refit(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        setCaption(button, button->text());
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        fitFont(label, label->text(), 0);
+    else
+        fitFont(widget, QString(), 0);
 }
 } // namespace Fonts

@@ -21,4 +21,8 @@ void fitFont(QWidget* widget, const QString& text, int padding);
 
 // A command button's caption, fitted to its box.
 void setCaption(QAbstractButton* button, const QString& caption);
+
+// On a magnified board the design size grows with the board: fits the
+// widget's font anew, for its caption or text.
+void refit(QWidget* widget);
 } // namespace Fonts

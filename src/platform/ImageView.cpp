@@ -6,6 +6,13 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+namespace {
+// A view larger than this (device pixels) is drawn from its picture at every
+// paint rather than kept scaled whole: a magnified photo would take tens of
+// megabytes, and only a part of it shows at a time.
+constexpr qint64 kLargestScaledPixels = 4 << 20;
+} // namespace
+
 namespace MouseCode {
 int button(Qt::MouseButton b)
 {
@@ -104,7 +111,8 @@ void ImageView::setRect(double left, double top, double width, double height)
 
 void ImageView::applyGeometry()
 {
-    const QRect r = Twips::toPixelRect(QRectF(left_, top_, width_, height_));
+    const QRect r =
+        Twips::toPixelRect(QRectF(left_, top_, width_, height_), Twips::magnificationOf(this));
     if (r.size() != QWidget::size()) scaled_ = QPixmap();
     setGeometry(r);
 }
@@ -136,22 +144,23 @@ void ImageView::paintEvent(QPaintEvent*)
     if (picture_.isNull() || QWidget::width() <= 0 || QWidget::height() <= 0) return;
     QPainter painter(this);
     const QImage& pixels = picture_.pixels();
-    if (!stretch_) {
-        if (!picture_.isReduced()) {
-            painter.drawImage(0, 0, pixels);
-            return;
-        }
-        // Fewer pixels than the natural size: spread over it, and only the
-        // part of the view that shows is drawn.
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(qMax(1, qRound(QWidget::width() * dpr)),
+                       qMax(1, qRound(QWidget::height() * dpr)));
+    if (!stretch_ && !picture_.isReduced() && Twips::magnificationOf(this) == 1.0) {
+        painter.drawImage(0, 0, pixels);
+        return;
+    }
+    // Fewer pixels than the natural size, or a view too large to keep scaled
+    // whole (the reference picture on a magnified board): the picture is
+    // spread over the view as it is drawn, and only the part that shows is.
+    if (!stretch_ || qint64(device.width()) * device.height() > kLargestScaledPixels) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.fileSize())), pixels);
+        painter.drawImage(QRectF(rect()), picture_.pixelsFor(device));
         return;
     }
     // Scale once per size change at the screen's own pixel density; painting
     // afterwards only blits.
-    const qreal dpr = devicePixelRatioF();
-    const QSize device(qMax(1, qRound(QWidget::width() * dpr)),
-                       qMax(1, qRound(QWidget::height() * dpr)));
     if (scaled_.isNull() || scaled_.size() != device) {
         // Many views can show one picture at one size (the backs of hundreds
         // of turned-over pieces): the first one scales it, the others share it.
@@ -161,8 +170,8 @@ void ImageView::paintEvent(QPaintEvent*)
                                 .arg(device.height())
                                 .arg(dpr);
         if (!QPixmapCache::find(key, &scaled_)) {
-            scaled_ = QPixmap::fromImage(
-                pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            scaled_ = QPixmap::fromImage(picture_.pixelsFor(device).scaled(
+                device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             scaled_.setDevicePixelRatio(dpr);
             QPixmapCache::insert(key, scaled_);
         }
@@ -175,7 +184,9 @@ QPointF ImageView::relativeTwips(const QMouseEvent* event) const
     // Measured from the exact twips origin, not the rounded pixel one, so a
     // long drag never drifts.
     const QPointF inParent = mapToParent(event->position());
-    return QPointF(Twips::fromPixels(inParent.x()) - left_, Twips::fromPixels(inParent.y()) - top_);
+    const double m = Twips::magnificationOf(this);
+    return QPointF(Twips::fromPixels(inParent.x(), m) - left_,
+                   Twips::fromPixels(inParent.y(), m) - top_);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event)

@@ -52,6 +52,9 @@ class ImageView : public QWidget {
     PointerShape pointer() const { return pointer_; }
     void setPointer(PointerShape shape);
 
+    // Takes its place anew at the magnification of the board it lies on.
+    void applyMagnification() { applyGeometry(); }
+
   signals:
     // x and y are twips relative to the view's exact left and top.
     void pressed(int button, int shift, double x, double y);

@@ -40,8 +40,9 @@ void LineView::setVisible(bool visible)
 
 void LineView::applyGeometry()
 {
-    const int ax = Twips::toWholePixels(x1_), ay = Twips::toWholePixels(y1_);
-    const int bx = Twips::toWholePixels(x2_), by = Twips::toWholePixels(y2_);
+    const double m = Twips::magnificationOf(this);
+    const int ax = Twips::toWholePixels(x1_, m), ay = Twips::toWholePixels(y1_, m);
+    const int bx = Twips::toWholePixels(x2_, m), by = Twips::toWholePixels(y2_, m);
     origin_ = QPoint(std::min(ax, bx), std::min(ay, by));
     setGeometry(origin_.x(), origin_.y(), std::abs(bx - ax) + lineWidth_,
                 std::abs(by - ay) + lineWidth_);
@@ -51,10 +52,11 @@ void LineView::applyGeometry()
 void LineView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int ax = Twips::toWholePixels(x1_) - origin_.x();
-    const int ay = Twips::toWholePixels(y1_) - origin_.y();
-    const int bx = Twips::toWholePixels(x2_) - origin_.x();
-    const int by = Twips::toWholePixels(y2_) - origin_.y();
+    const double m = Twips::magnificationOf(this);
+    const int ax = Twips::toWholePixels(x1_, m) - origin_.x();
+    const int ay = Twips::toWholePixels(y1_, m) - origin_.y();
+    const int bx = Twips::toWholePixels(x2_, m) - origin_.x();
+    const int by = Twips::toWholePixels(y2_, m) - origin_.y();
     if (ax == bx || ay == by) {
         // Axis-aligned lines are filled rectangles: crisp at any pixel ratio.
         painter.fillRect(

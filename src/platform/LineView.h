@@ -23,6 +23,9 @@ class LineView : public QWidget {
     bool visible() const { return visible_; }
     void setVisible(bool visible) override;
 
+    // Takes its place anew at the magnification of the board it lies on.
+    void applyMagnification() { applyGeometry(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

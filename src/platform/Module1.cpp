@@ -2,13 +2,12 @@
 
 #include "platform/PixelMemory.h"
 #include "platform/Services.h"
+#include "platform/TwoBands.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -35,28 +34,6 @@ int MaxOf(int a, int b)
 }
 
 namespace {
-
-// Splits rows [0, rows) into two halves, one for a helper thread: moving a big
-// picture's pixels is bound by memory and page faults, which two cores share
-// well. Small pictures stay on the calling thread.
-template <typename Work> void inTwoBands(int rows, qsizetype pixels, Work work)
-{
-    constexpr qsizetype kWorthAThread = 1 << 20;
-    if (pixels < kWorthAThread || std::thread::hardware_concurrency() < 2 || rows < 2) {
-        work(0, rows);
-        return;
-    }
-    const int half = rows / 2;
-    std::thread helper;
-    try {
-        helper = std::thread([&work, half, rows] { work(half, rows); });
-    } catch (const std::system_error&) { // no thread to be had: one does it all
-        work(0, rows);
-        return;
-    }
-    work(0, half);
-    helper.join();
-}
 
 // The clockwise quarter turn (s = 1, c = 0): pixel (x', y') of the result is
 // source pixel (y', h - 1 - x'). The pixels move in 4 x 4 squares, four rows

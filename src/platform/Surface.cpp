@@ -10,8 +10,9 @@ void Surface::setSize(double widthTwips, double heightTwips)
 {
     width_ = widthTwips;
     height_ = heightTwips;
-    const int w = std::max(1, static_cast<int>(std::lround(Twips::toPixels(width_) * ratio_)));
-    const int h = std::max(1, static_cast<int>(std::lround(Twips::toPixels(height_) * ratio_)));
+    const double density = ratio_ * oversampling_;
+    const int w = std::max(1, static_cast<int>(std::lround(Twips::toPixels(width_) * density)));
+    const int h = std::max(1, static_cast<int>(std::lround(Twips::toPixels(height_) * density)));
     // A null image when there is no memory for it: nothing gets drawn on it.
     if (image_.width() != w || image_.height() != h)
         image_ = PixelMemory::make(w, h, QImage::Format_RGB32);

@@ -9,6 +9,10 @@ class Surface {
   public:
     void setDevicePixelRatio(double ratio) { ratio_ = ratio > 0 ? ratio : 1.0; }
     double devicePixelRatio() const { return ratio_; }
+    // More pixels than the screen shows at actual size, for a board shown
+    // magnified: so many times the screen's density (at least 1).
+    void setOversampling(double factor) { oversampling_ = factor > 1 ? factor : 1.0; }
+    double oversampling() const { return oversampling_; }
 
     void setSize(double widthTwips, double heightTwips);
     double width() const { return width_; }
@@ -26,5 +30,6 @@ class Surface {
   private:
     double width_ = 0, height_ = 0;
     double ratio_ = 1.0;
+    double oversampling_ = 1.0;
     QImage image_;
 };

@@ -7,9 +7,9 @@ namespace DragRules {
 Refusal refusal(double x, double y, QSizeF piece, const Scene& scene)
 {
     const double w = piece.width(), h = piece.height();
-    if (x < -w / 2 || x > scene.screen.width() - w / 2) return Refusal::OffScreen;
+    if (x < -w / 2 || x > scene.reach.width() - w / 2) return Refusal::OffScreen;
     // Half a piece may leave at the top, but its bottom edge stays on screen.
-    if (y < -h / 2 || y > scene.screen.height() - h) return Refusal::OffScreen;
+    if (y < -h / 2 || y > scene.reach.height() - h) return Refusal::OffScreen;
     if (x + w / 2 < scene.reference.left() + scene.reference.width() &&
         y + h / 2 < scene.reference.top() + scene.reference.height())
         return Refusal::OverReference;

@@ -11,7 +11,7 @@ constexpr double kSnapDistance = 100;
 enum class Refusal { None, OffScreen, OverReference, IntoPanel };
 
 struct Scene {
-    QSizeF screen;
+    QSizeF reach;      // the screen, or more (Geometry::boardReach)
     QRectF reference;  // ImaOrig
     bool panelVisible; // RC1 visible
     QRectF panelLabel; // RC1

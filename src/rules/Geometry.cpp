@@ -67,6 +67,12 @@ bool gridFitsPicture(QSize filePixels, int rows, int columns)
     return rows <= filePixels.height() && columns <= filePixels.width();
 }
 
+QSizeF boardReach(QSizeF screen, double gridBottom, double cellHeight)
+{
+    if (gridBottom <= screen.height()) return screen;
+    return {screen.width(), gridBottom + cellHeight};
+}
+
 QPointF slotPosition(int slot, QPointF origin, QSizeF cell, int columns)
 {
     if (columns <= 0) return origin;
@@ -102,10 +108,13 @@ QSize largestPictureView(QSize file, QSizeF screen, double twipsPerPixel, double
     return QSize(devicePixels(width), devicePixels(height));
 }
 
-int pictureDecodeScale(QSize file, QSizeF screen, double twipsPerPixel, double ratio)
+int pictureDecodeScale(QSize file, QSizeF screen, double twipsPerPixel, double ratio,
+                       double magnification)
 {
-    const QSize need =
-        largestPictureView(file, screen, twipsPerPixel, ratio).expandedTo(QSize(1, 1));
+    const QSize view = largestPictureView(file, screen, twipsPerPixel, ratio);
+    const QSize need = QSize(int(std::ceil(view.width() * magnification - 1e-6)),
+                             int(std::ceil(view.height() * magnification - 1e-6)))
+                           .expandedTo(QSize(1, 1));
     for (int d : {8, 4, 2})
         if (file.width() / d >= need.width() && file.height() / d >= need.height()) return d;
     return 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Magnification.h"
+
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
@@ -59,6 +61,11 @@ QSizeF cellSize(QSizeF referenceView, int zoomLevel, double zoomStepX, double zo
 // their own, and the pieces would be too small to see or take.
 bool gridFitsPicture(QSize filePixels, int rows, int columns);
 
+// How far pieces may be carried: the screen, and further down where zoom
+// steps have grown the grid past the screen's bottom, with a cell's height
+// of room under its last row, so that every row can be reached.
+QSizeF boardReach(QSizeF screen, double gridBottom, double cellHeight);
+
 // Top left corner of slot s, counted row by row from the top left cell.
 QPointF slotPosition(int slot, QPointF gridOrigin, QSizeF cell, int columns);
 
@@ -72,10 +79,12 @@ QSize largestPictureView(QSize filePixels, QSizeF screenTwips, double twipsPerPi
 
 // The reduced scale 1/d (d = 1, 2, 4 or 8) at which to decode a JPEG of
 // `filePixels`: the smallest that still holds, on each axis, as many pixels
-// as the largest view of the picture. A decoder at 1/d holds whole blocks of
-// d x d pixels, (W / d) x (H / d) taken down to whole numbers.
+// as the largest view of the picture shown at `magnification`: by default the
+// board's largest, so that magnified pieces are drawn from the photo's own
+// pixels. A decoder at 1/d holds whole blocks of d x d pixels, (W / d) x
+// (H / d) taken down to whole numbers.
 int pictureDecodeScale(QSize filePixels, QSizeF screenTwips, double twipsPerPixel,
-                       double devicePixelRatio);
+                       double devicePixelRatio, double magnification = Magnification::kLargest);
 
 // Round to the nearest whole number, a half to the even neighbour.
 double roundHalfEven(double value);

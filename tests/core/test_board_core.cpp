@@ -4,6 +4,7 @@
 // which gives reference maxima of 7530 x 9120 twips.
 #include "rules/Geometry.h"
 #include "rules/GridInput.h"
+#include "rules/Magnification.h"
 
 #include <QTest>
 
@@ -33,6 +34,10 @@ class BoardCoreTest : public QObject {
     void gridEdgesThroughZoomLevels();
     void slotPositions_data();
     void slotPositions();
+    void boardReachHoldsTheGrid_data();
+    void boardReachHoldsTheGrid();
+    void magnificationSteps_data();
+    void magnificationSteps();
     void decodeScaleHoldsTheLargestView_data();
     void decodeScaleHoldsTheLargestView();
 
@@ -276,6 +281,55 @@ void BoardCoreTest::slotPositions()
     QCOMPARE(Geometry::slotPosition(slot, QPointF(100, 200), QSizeF(2000, 1500), columns), topLeft);
 }
 
+void BoardCoreTest::boardReachHoldsTheGrid_data()
+{
+    QTest::addColumn<double>("gridBottom");
+    QTest::addColumn<double>("cellHeight");
+    QTest::addColumn<QSizeF>("reach");
+    const QSizeF screen(28800, 16200);
+    QTest::newRow("grid well within the screen") << 10807.5 << 400.0 << screen;
+    QTest::newRow("grid ending at the screen's bottom") << 16200.0 << 400.0 << screen;
+    // Ten zoom steps can double the grid's height: its last rows lie below
+    // the screen, and pieces must still be carried there.
+    QTest::newRow("grid grown past the screen") << 21495.0 << 791.7 << QSizeF(28800, 21495 + 791.7);
+}
+
+void BoardCoreTest::boardReachHoldsTheGrid()
+{
+    QFETCH(double, gridBottom);
+    QFETCH(double, cellHeight);
+    QFETCH(QSizeF, reach);
+    QCOMPARE(Geometry::boardReach({28800, 16200}, gridBottom, cellHeight), reach);
+}
+
+void BoardCoreTest::magnificationSteps_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("to");
+    QTest::newRow("actual size, one larger") << 1.0 << 1 << 1.25;
+    QTest::newRow("to four times") << 1.0 << 6 << 4.0;
+    QTest::newRow("never past four times") << 3.2 << 5 << 4.0;
+    QTest::newRow("one smaller") << 2.0 << -1 << 1.6;
+    QTest::newRow("never below actual size") << 1.25 << -3 << 1.0;
+    // A magnification between two steps moves from the nearest one.
+    QTest::newRow("from between steps") << 2.1 << 1 << 2.5;
+    QTest::newRow("no step") << 2.5 << 0 << 2.5;
+}
+
+void BoardCoreTest::magnificationSteps()
+{
+    QFETCH(double, from);
+    QFETCH(int, steps);
+    QFETCH(double, to);
+    QCOMPARE(Magnification::stepped(from, steps), to);
+    // Each step is about a quarter larger than the one before.
+    for (size_t i = 1; i < Magnification::kSteps.size(); ++i) {
+        const double ratio = Magnification::kSteps[i] / Magnification::kSteps[i - 1];
+        QVERIFY(ratio > 1.2 && ratio < 1.3);
+    }
+}
+
 void BoardCoreTest::decodeScaleHoldsTheLargestView_data()
 {
     // The largest view of a whole picture is the grid area at its widest zoom,
@@ -288,57 +342,58 @@ void BoardCoreTest::decodeScaleHoldsTheLargestView_data()
     QTest::addColumn<double>("ratio"); // device pixels per pixel
     QTest::addColumn<QSize>("view");
     QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("magnifiedScale"); // holding the largest view four times over
 
     const QSizeF fullHd(28800, 16200); // 1920 x 1080 at 15 twips per pixel
     const QSizeF small(15360, 11520);  // 1024 x 768
     // Fitted 14250 x 9500 twips (950 x 633.3 px): the grid reaches 1900 x 1266.7.
     QTest::newRow("24 MP photo, full HD")
-        << QSize(6000, 4000) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2;
+        << QSize(6000, 4000) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2 << 1;
     QTest::newRow("24 MP photo, full HD at 125 %")
-        << QSize(6000, 4000) << fullHd << 15.0 << 1.25 << QSize(2375, 1584) << 2;
+        << QSize(6000, 4000) << fullHd << 15.0 << 1.25 << QSize(2375, 1584) << 2 << 1;
     // A 4K screen at 200 %: the same layout in twice the device pixels.
     QTest::newRow("24 MP photo, 4K at 200 %")
-        << QSize(6000, 4000) << fullHd << 15.0 << 2.0 << QSize(3800, 2534) << 1;
+        << QSize(6000, 4000) << fullHd << 15.0 << 2.0 << QSize(3800, 2534) << 1 << 1;
     // 144 DPI without scaling: 2560 x 1440 px at 10 twips per pixel.
     QTest::newRow("24 MP photo, 144 DPI")
-        << QSize(6000, 4000) << QSizeF(25600, 14400) << 10.0 << 1.0 << QSize(2530, 1687) << 2;
+        << QSize(6000, 4000) << QSizeF(25600, 14400) << 10.0 << 1.0 << QSize(2530, 1687) << 2 << 1;
     QTest::newRow("odd sides, 6001 x 4001")
-        << QSize(6001, 4001) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2;
+        << QSize(6001, 4001) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2 << 1;
     // Fitted 14250 x 9975 twips.
     QTest::newRow("100 MP photo, full HD")
-        << QSize(12000, 8400) << fullHd << 15.0 << 1.0 << QSize(1900, 1330) << 4;
+        << QSize(12000, 8400) << fullHd << 15.0 << 1.0 << QSize(1900, 1330) << 4 << 1;
     QTest::newRow("100 MP photo, 4K at 200 %")
-        << QSize(12000, 8400) << fullHd << 15.0 << 2.0 << QSize(3800, 2660) << 2;
+        << QSize(12000, 8400) << fullHd << 15.0 << 2.0 << QSize(3800, 2660) << 2 << 1;
     // Fitted 14250 x 10687.5 twips.
     QTest::newRow("200 MP photo, full HD")
-        << QSize(16320, 12240) << fullHd << 15.0 << 1.0 << QSize(1900, 1425) << 8;
+        << QSize(16320, 12240) << fullHd << 15.0 << 1.0 << QSize(1900, 1425) << 8 << 2;
     QTest::newRow("200 MP photo, 4K at 200 %")
-        << QSize(16320, 12240) << fullHd << 15.0 << 2.0 << QSize(3800, 2850) << 4;
+        << QSize(16320, 12240) << fullHd << 15.0 << 2.0 << QSize(3800, 2850) << 4 << 1;
     // Fitted 14250 x 890.6 twips, the width a hair short of 14250 in floating
     // point: ten steps of the reference picture leave it a hair short of the
     // screen's width less 300 twips, so ReduceGridArea takes an eleventh, to
     // 2.1 times the fit.
     QTest::newRow("40000 x 2500 panorama, full HD")
-        << QSize(40000, 2500) << fullHd << 15.0 << 1.0 << QSize(1995, 125) << 8;
+        << QSize(40000, 2500) << fullHd << 15.0 << 1.0 << QSize(1995, 125) << 8 << 4;
     QTest::newRow("40000 x 2500 panorama, 4K at 200 %")
-        << QSize(40000, 2500) << fullHd << 15.0 << 2.0 << QSize(3990, 250) << 8;
+        << QSize(40000, 2500) << fullHd << 15.0 << 2.0 << QSize(3990, 250) << 8 << 2;
     // Taller than wide: the height decides the fit, 3450 x 13800 twips.
     QTest::newRow("3000 x 12000 portrait")
-        << QSize(3000, 12000) << fullHd << 15.0 << 1.0 << QSize(460, 1840) << 4;
+        << QSize(3000, 12000) << fullHd << 15.0 << 1.0 << QSize(460, 1840) << 4 << 1;
     // Fitted 14250 x 9500.625 twips: the grid is 1266.75 px high, one pixel
     // more than 5067 / 4 holds; 5068 / 4 holds it.
     QTest::newRow("a quarter one pixel short")
-        << QSize(7600, 5067) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2;
+        << QSize(7600, 5067) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 2 << 1;
     QTest::newRow("a quarter just holds it")
-        << QSize(7600, 5068) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 4;
+        << QSize(7600, 5068) << fullHd << 15.0 << 1.0 << QSize(1900, 1267) << 4 << 1;
     // 800 x 600: fitted 7530 x 5647.5 twips, the grid twice that.
     QTest::newRow("800 x 600 on 1024 x 768")
-        << QSize(800, 600) << small << 15.0 << 1.0 << QSize(1004, 753) << 1;
+        << QSize(800, 600) << small << 15.0 << 1.0 << QSize(1004, 753) << 1 << 1;
     // Small enough to be shown at its natural size, 3000 x 1500 twips: the
     // reference picture grows by 300 x 150 twips a step until it comes within
     // 300 twips of the screen's width, 41 steps, larger than twice the fit.
     QTest::newRow("200 x 100 on 1024 x 768")
-        << QSize(200, 100) << small << 15.0 << 1.0 << QSize(1020, 510) << 1;
+        << QSize(200, 100) << small << 15.0 << 1.0 << QSize(1020, 510) << 1 << 1;
 }
 
 void BoardCoreTest::decodeScaleHoldsTheLargestView()
@@ -349,8 +404,11 @@ void BoardCoreTest::decodeScaleHoldsTheLargestView()
     QFETCH(double, ratio);
     QFETCH(QSize, view);
     QFETCH(int, scale);
+    QFETCH(int, magnifiedScale);
     QCOMPARE(Geometry::largestPictureView(file, screen, twipsPerPixel, ratio), view);
-    QCOMPARE(Geometry::pictureDecodeScale(file, screen, twipsPerPixel, ratio), scale);
+    QCOMPARE(Geometry::pictureDecodeScale(file, screen, twipsPerPixel, ratio, 1.0), scale);
+    QCOMPARE(Geometry::pictureDecodeScale(file, screen, twipsPerPixel, ratio), magnifiedScale);
+    QVERIFY(magnifiedScale <= scale);
     // What the scale holds covers the view, and the next smaller one would not.
     QVERIFY(scale == 1 ||
             (file.width() / scale >= view.width() && file.height() / scale >= view.height()));

@@ -87,10 +87,12 @@ ImageView* GameFixture::piece(int i) const
 }
 
 namespace {
+// On the board as magnified, wherever it is scrolled.
 QPointF local(const ImageView* view, QPointF windowTwips)
 {
-    return QPointF(Twips::toPixels(windowTwips.x()) - view->x(),
-                   Twips::toPixels(windowTwips.y()) - view->y());
+    const double m = Twips::magnificationOf(view);
+    return QPointF(Twips::toPixels(windowTwips.x(), m) - view->x(),
+                   Twips::toPixels(windowTwips.y(), m) - view->y());
 }
 void send(ImageView* view, QEvent::Type type, QPointF at, Qt::MouseButton button,
           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)

@@ -177,9 +177,12 @@ void TestForm3::startPictureAndPanelLayout()
             texts << a->text();
         return texts;
     }();
-    QCOMPARE(quick,
+    // The four gestures come first, as they always have; the aids of the
+    // magnified board follow.
+    QCOMPARE(quick.mid(0, 4),
              (QStringList{"Drag: with Left Mouse Button", "Rotate: Ctrl + Left MouseClick",
                           "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick"}));
+    QVERIFY(quick.contains(QStringLiteral("Magnify:  Ctrl + Mouse Wheel")));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
     ImageView* ref = g.c().ImaOrig;

@@ -14,6 +14,7 @@
 #include "rules/DragRules.h"
 #include "rules/Geometry.h"
 #include "rules/GridInput.h"
+#include "rules/Magnification.h"
 #include "rules/SaveFile.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -266,6 +268,8 @@ class Soak {
             randomKey();
         else if (roll < 56)
             helpWindows();
+        else if (roll < 60)
+            magnifyOrPan();
         else if (playing)
             pieceAction();
         else if (roll < 80)
@@ -483,6 +487,50 @@ class Soak {
         if (reachable) item->trigger();
     }
 
+    // The view of the board: magnified, reduced, back to actual size, moved
+    // by the wheel or by the hand.
+    void magnifyOrPan()
+    {
+        BoardView* view = c().boardView;
+        QWidget* viewport = view->viewport();
+        const QPoint at(below(viewport->width()), below(viewport->height()));
+        const int roll = below(6);
+        if (roll < 3) {
+            static const std::vector<Qt::KeyboardModifiers> keys = {
+                Qt::ControlModifier, Qt::NoModifier, Qt::ShiftModifier};
+            const Qt::KeyboardModifiers modifiers = keys[size_t(roll)];
+            const int notches = below(7) - 3;
+            note(QStringLiteral("wheel %1 at (%2, %3)%4")
+                     .arg(notches)
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(modifiers == Qt::ControlModifier ? " with Ctrl"
+                          : modifiers == Qt::ShiftModifier ? " with Shift"
+                                                           : ""));
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, notches * 120),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        } else if (roll < 5) {
+            static const std::vector<const char*> items = {"mMagnify", "mMagnifyLess",
+                                                           "mActualSize"};
+            const char* name = oneOf(items);
+            note(QStringLiteral("menu %1").arg(name));
+            g_.trigger(name);
+        } else {
+            QWidget* board = c().client;
+            const QPoint from = board->mapFrom(viewport, at);
+            const QPoint by(below(600) - 300, below(600) - 300);
+            note(QStringLiteral("middle drag by (%1, %2)").arg(by.x()).arg(by.y()));
+            QTest::mousePress(board, Qt::MiddleButton, {}, from);
+            QMouseEvent move(QEvent::MouseMove, QPointF(from + by), board->mapToGlobal(from + by),
+                             Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+            QApplication::sendEvent(board, &move);
+            QTest::mouseRelease(board, Qt::MiddleButton, {}, from + by);
+        }
+        // The board is measured once its views have moved, as the window goes on.
+        QApplication::processEvents();
+    }
+
     void arrangement()
     {
         QAction* items[] = {c().mSpos, c().mRuot, c().mRove, c().mTrasp};
@@ -566,7 +614,8 @@ class Soak {
 
     DragRules::Scene scene()
     {
-        return {g_.services.screenSizeTwips(),
+        return {Geometry::boardReach(g_.services.screenSizeTwips(),
+                                     s().gridTop + s().rows() * s().cellHeight, s().cellHeight),
                 QRectF(c().ImaOrig->left(), c().ImaOrig->top(), c().ImaOrig->width(),
                        c().ImaOrig->height()),
                 !c().RC1->isHidden(), Twips::placed(c().RC1)};
@@ -814,6 +863,7 @@ class Soak {
                 c().mTrasp->isEnabled())
                 return "arrangement offered during a game";
             if (const QString e = piecesError(); !e.isEmpty()) return e;
+            if (const QString e = viewError(); !e.isEmpty()) return e;
         }
         if (phase == 3) {
             if (!c().CmdRaccogli->isEnabled()) return "no gathering during a game";
@@ -830,6 +880,30 @@ class Soak {
             if (!c().ImaCompl->visible()) return "complete without the badge";
             if (c().CmdRaccogli->isEnabled() || c().mSalva->isEnabled())
                 return "gathering or saving offered on a complete board";
+        }
+        return {};
+    }
+
+    // What the view shows is the board in twips, magnified: every piece
+    // drawn where its twips say, whatever the magnification and the scroll.
+    QString viewError()
+    {
+        const double m = c().boardView->magnification();
+        if (m != s().magnification || m < Magnification::kActualSize || m > Magnification::kLargest)
+            return QStringLiteral("magnification %1, the game's %2").arg(m).arg(s().magnification);
+        for (int i = 0; i < s().pieceCount; ++i) {
+            const ImageView* view = g_.piece(i);
+            if (!view) continue;
+            const QRect expected = Twips::toPixelRect(
+                QRectF(view->left(), view->top(), view->width(), view->height()), m);
+            if (view->geometry() != expected)
+                return QStringLiteral("piece %1 drawn at %2, %3 but placed at %4, %5 (%6 x)")
+                    .arg(i)
+                    .arg(view->geometry().x())
+                    .arg(view->geometry().y())
+                    .arg(expected.x())
+                    .arg(expected.y())
+                    .arg(m);
         }
         return {};
     }

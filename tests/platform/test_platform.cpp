@@ -366,18 +366,20 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale_data()
     QTest::addColumn<double>("ratio"); // device pixels per pixel
     QTest::addColumn<QSize>("pixels");
     // On the tests' screen of 1024 x 768 the grid at its widest zoom is 1004
-    // pixels wide: 1/8 of these still holds that.
+    // pixels wide, and the board shows it up to four times over: 4016 pixels,
+    // which 1/4 of the panorama still holds.
     QTest::newRow("panorama wider than 20,000 pixels")
-        << QSize(24000, 1504) << true << false << 1.0 << QSize(3000, 188);
+        << QSize(24000, 1504) << true << false << 1.0 << QSize(6000, 376);
     QTest::newRow("more than 80 megapixels")
-        << QSize(10240, 8192) << true << false << 1.0 << QSize(1280, 1024);
-    // Twice the device pixels: 2008 x 1607 of them, which 1/8 does not hold.
+        << QSize(10240, 8192) << true << false << 1.0 << QSize(5120, 4096);
+    // Twice the device pixels, 8032 of them: only the whole picture holds
+    // them, and at exactly 80 Mi pixels it is just within the bound.
     QTest::newRow("more than 80 megapixels, high DPI")
-        << QSize(10240, 8192) << true << false << 2.0 << QSize(2560, 2048);
-    // Stored 3008 x 4000 and turned upright; a quarter would hold 1000 of the
-    // 1004 pixels: a half it is.
+        << QSize(10240, 8192) << true << false << 2.0 << QSize(10240, 8192);
+    // Stored 3008 x 4000 and turned upright; a half would hold 2000 of the
+    // 4016 pixels: the whole it is.
     QTest::newRow("phone photo turned by the camera")
-        << QSize(4000, 3008) << false << true << 1.0 << QSize(2000, 1504);
+        << QSize(4000, 3008) << false << true << 1.0 << QSize(4000, 3008);
 }
 
 void TestPlatform::hugeJpegLoadsAtAReducedScale()
