@@ -2,11 +2,16 @@
 
 #include "Plan.h"
 
+#include "board/BoardRoutines.h"
 #include "platform/PictureFile.h"
+#include "rules/Magnification.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace {
@@ -51,7 +56,8 @@ void Session::playOnce(const QString& path)
     pick(path);
     layGrid();
     cut();
-    dragBackAndForth();
+    dragBackAndForth(QStringLiteral("move"));
+    magnifyScrollAndDrag();
     record(QStringLiteral("gather"), timedGather());
     record(QStringLiteral("zoom"), timedZoomStep());
     saveAndResume(path);
@@ -124,7 +130,7 @@ int Session::turnedPieceNearTheMiddle() const
     return best;
 }
 
-void Session::dragBackAndForth()
+void Session::dragBackAndForth(const QString& key)
 {
     const int dragged = turnedPieceNearTheMiddle();
     if (dragged < 0) failHere(QStringLiteral("move: no turned piece to drag"));
@@ -141,7 +147,7 @@ void Session::dragBackAndForth()
         timer.start();
         sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         paintNow();
-        record(QStringLiteral("move"), elapsedMs(timer));
+        record(key, elapsedMs(timer));
         if (view->left() == before || !watch_.painted.count(view))
             failHere(QStringLiteral("move %1 was refused or not painted").arg(m));
         // The way the piece went: where it was, where it is, and its outline.
@@ -158,6 +164,50 @@ void Session::dragBackAndForth()
     }
     sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
     paintNow();
+}
+
+void Session::magnifyScrollAndDrag()
+{
+    Controls& c = form_->controls();
+    const GameState& s = form_->state();
+    BoardView* view = c.boardView;
+    auto step = [&](int steps) {
+        const QPoint middle = view->toViewport({s.gridLeft + columns_ * s.cellWidth / 2,
+                                                s.gridTop + rows_ * s.cellHeight / 2})
+                                  .toPoint();
+        const double before = s.magnification;
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        Board::Magnify(form_->game(), steps, middle);
+        paintNow();
+        record(QStringLiteral("magnify"), elapsedMs(timer));
+        if (s.magnification == before || watch_.painted.empty())
+            failHere(QStringLiteral("magnify: the board was not magnified and painted"));
+    };
+    while (s.magnification < Magnification::kLargest)
+        step(1);
+
+    // A wheel notch down and one up, over the middle of the window.
+    QWidget* viewport = view->viewport();
+    const QPoint at = viewport->rect().center();
+    for (int notch = 0; notch < 2 * moves_ / 10 + 2; ++notch) {
+        const int before = view->verticalScrollBar()->value();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(),
+                          QPoint(0, notch % 2 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(viewport, &wheel);
+        paintNow();
+        record(QStringLiteral("scroll"), elapsedMs(timer));
+        if (view->verticalScrollBar()->value() == before || watch_.painted.empty())
+            failHere(QStringLiteral("scroll: the board did not move and paint"));
+    }
+    dragBackAndForth(QStringLiteral("move_4x"));
+    while (s.magnification > Magnification::kActualSize)
+        step(-1);
 }
 
 void Session::saveAndResume(const QString& path)

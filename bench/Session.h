@@ -32,7 +32,10 @@ class Session : public BenchWindow {
     // Drags a turned piece (it can never snap) back and forth by a few
     // pixels: every move is accepted, timed until painted, and checked for
     // views it repainted off its way.
-    void dragBackAndForth();
+    void dragBackAndForth(const QString& key);
+    // Up the magnifications to four times, a step at a time about the grid's
+    // middle, scrolls and drags there, and back down to actual size.
+    void magnifyScrollAndDrag();
     void saveAndResume(const QString& path);
 
     int turnedPieceNearTheMiddle() const;

@@ -79,9 +79,9 @@ QImage FilePicture::pixelsFor(QSize device) const
     if (divisor == 1 || !reductions_) return pixels_;
     std::map<int, QImage>& kept = reductions_->byDivisor;
     if (const auto found = kept.find(divisor); found != kept.end()) return found->second;
-    // Halved as often as needed from the finest copy already kept, and only
-    // the copy asked for is kept: a photo first shown small holds no larger
-    // copy it does not need.
+    // Halved as often as needed from the finest copy kept, and only the copy
+    // asked for is kept: a photo holds one reduced copy at a time, the one the
+    // board's present magnification draws from.
     QImage from = pixels_;
     int fromDivisor = 1;
     for (const auto& [d, reduced] : kept)
@@ -91,6 +91,7 @@ QImage FilePicture::pixelsFor(QSize device) const
         }
     for (; fromDivisor < divisor; fromDivisor *= 2)
         from = halved(from);
+    kept.clear();
     kept[divisor] = from;
     return from;
 }

@@ -29,8 +29,8 @@ class FilePicture {
     // What drawing the picture `device` pixels large needs to read: the pixels,
     // or a copy of them reduced by 2, 4, 8 ... as far as it still holds as
     // many on each side. Shrinking a big photo many times over reads every
-    // one of its pixels; the reduced copy is made once, and kept by every copy
-    // of this picture for as long as one is held.
+    // one of its pixels; the reduced copy is made once, and kept, by every
+    // copy of this picture, until another size is asked for.
     QImage pixelsFor(QSize device) const;
     bool isReduced() const { return pixels_.size() != fileSize_; }
 

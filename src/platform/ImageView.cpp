@@ -10,7 +10,7 @@ namespace {
 // A view larger than this (device pixels) is drawn from its picture at every
 // paint rather than kept scaled whole: a magnified photo would take tens of
 // megabytes, and only a part of it shows at a time.
-constexpr qint64 kLargestScaledPixels = 4 << 20;
+constexpr qint64 kLargestScaledPixels = 2 << 20;
 } // namespace
 
 namespace MouseCode {
