@@ -146,6 +146,14 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - &amp;Gitter testen...</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Nach Farbe sammeln</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Randteile zuerst</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

@@ -146,6 +146,14 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Pro&amp;bar rejilla...</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Recoger por color</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Piezas del borde primero</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

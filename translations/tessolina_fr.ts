@@ -146,6 +146,14 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Tester la &amp;grille...</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Rassembler par couleur</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Pièces du bord d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

@@ -146,6 +146,14 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Prova &amp;griglia...</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Raccogli per colore</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Prima i pezzi del bordo</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
