@@ -88,9 +88,10 @@ std::vector<int> layOrder(Game& game, const std::vector<int>& loose)
     std::vector<ColourOrder::Key> colours;
     const GameState& s = game.s;
     if (isChecked(game.c.mBordi)) {
+        const int rows = s.rows(), columns = s.columns();
         border.resize(static_cast<size_t>(s.pieceCount));
         for (int i = 0; i < s.pieceCount; ++i)
-            border[i] = GatherPlan::onBorder(i, s.rows(), s.columns());
+            border[i] = GatherPlan::onBorder(i, rows, columns);
     }
     if (isChecked(game.c.mColore)) {
         colours.resize(static_cast<size_t>(s.pieceCount));

@@ -88,6 +88,9 @@ constexpr double kEpsilon = 1e-6;
 // The panel's clear part runs down past any window.
 constexpr double kBeyond = 1e7;
 constexpr double kGapStep = 10;
+// A pixel on a usual screen: neighbours in a row stay apart, so that each
+// piece's edges show, as long as a third of each can be seen.
+constexpr double kLeastGap = 15;
 // Steps of overlap between rows that touch and rows that leave a third of
 // each piece in sight; past that, steps down to a tenth of that third.
 constexpr int kOverlapSteps = 40;
@@ -174,11 +177,13 @@ bool lay(const Space& space, const std::vector<QSizeF>& pieces, double bandHeigh
 std::vector<Trial> trials(double bandHeight)
 {
     std::vector<Trial> list;
-    for (double gap = kMargin; gap >= 0; gap -= kGapStep)
+    for (double gap = kMargin; gap > kLeastGap; gap -= kGapStep)
         list.push_back({bandHeight + gap, gap, 1});
+    list.push_back({bandHeight + kLeastGap, kLeastGap, 1});
     for (int k = 1; k <= kOverlapSteps; ++k)
-        list.push_back({bandHeight * (1 - (1 - kLeastInSight) * k / kOverlapSteps), 0, 1});
-    // Only a window smaller than the board comes this far.
+        list.push_back({bandHeight * (1 - (1 - kLeastInSight) * k / kOverlapSteps), kLeastGap, 1});
+    // A free space too small for a third of each piece: a window smaller than
+    // the board, or a grid area enlarged far on a big board.
     const double third = bandHeight * kLeastInSight;
     for (int k = 1; k < kLastResortSteps; ++k)
         list.push_back({third * (1 - double(k) / kLastResortSteps), 0, 1});

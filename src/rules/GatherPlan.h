@@ -108,8 +108,9 @@ struct RowsPlan {
 // reference picture (with the corner above and left of it) and, while it
 // shows, the command panel with everything below it. Each row's pieces stand
 // on its top edge; a later piece lies above an earlier one. When the space
-// runs short the gaps close first, then the rows overlap evenly, down to a
-// third of each piece in sight.
+// runs short the gaps narrow first, then the rows overlap evenly, down to a
+// third of each piece in sight; only a space too small for that overlaps
+// them further.
 RowsPlan rows(const RowsInput& in);
 // The parts of the board the rows keep clear of, with their margins.
 std::vector<QRectF> keptClear(const RowsInput& in);

@@ -199,7 +199,9 @@ void GatherCoreTest::rowsKeepEveryPieceInSight()
         QVERIFY(begin < end);
         for (size_t k = begin + 1; k < end; ++k) {
             QCOMPARE(plan.places[k].y(), plan.places[begin].y());
-            QVERIFY(plan.places[k].x() > plan.places[k - 1].x());
+            // Apart, so that each piece's edges show, while a third shows.
+            const double prevRight = plan.places[k - 1].x() + in.pieces[k - 1].width();
+            QVERIFY(plan.places[k].x() > (inSight < kThird ? plan.places[k - 1].x() : prevRight));
         }
         if (row == 0) continue;
         const double steps =
