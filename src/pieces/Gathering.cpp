@@ -190,7 +190,12 @@ void layRows(Game& game, const std::vector<int>& loose, const Claim& claim)
     game.services.reseedFromClock();
     const std::vector<int> order = layOrder(game, loose);
     const GatherPlan::RowsPlan plan = GatherPlan::rows(rowsInput(game, order));
-    if (plan.places.size() != order.size()) return; // the rows always hold every piece
+    // The rows hold every piece, however small the window; should they not,
+    // the cascade lays them rather than leave any hidden.
+    if (plan.places.size() != order.size()) {
+        layCascade(game, loose, claim);
+        return;
+    }
     const size_t rowCount = plan.rowStarts.size();
     for (size_t row = 0; row < rowCount; ++row) {
         game.services.processPendingEvents();

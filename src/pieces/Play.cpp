@@ -145,6 +145,8 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
     }
     view->setPointer(PointerShape::SizeAll);
     view->move(s.pointerX, s.pointerY);
+    // Pieces a gathering lays meanwhile do not cover it either.
+    if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) view->stackUnder(c.liN);
     placeOutline(game, view);
 
     const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
