@@ -173,6 +173,14 @@
         <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
         <translation>Spielfeld verschieben:  Mausrad, Umschalt + Mausrad, mittlere Taste</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Nach Farbe sammeln</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Randteile zuerst</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

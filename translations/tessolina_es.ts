@@ -173,6 +173,14 @@
         <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
         <translation>Mover el tablero:  rueda, Mayús + rueda, botón central</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Recoger por color</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Piezas del borde primero</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

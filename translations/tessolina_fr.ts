@@ -173,6 +173,14 @@
         <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
         <translation>Déplacer le plateau :  molette, Maj + molette, bouton du milieu</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Rassembler par couleur</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Pièces du bord d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

@@ -173,6 +173,14 @@
         <source>Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button</source>
         <translation>Sposta il tavolo:  rotellina, Maiusc + rotellina, tasto centrale</translation>
     </message>
+    <message>
+        <source>Gather by Colour</source>
+        <translation>Raccogli per colore</translation>
+    </message>
+    <message>
+        <source>Edge Pieces First</source>
+        <translation>Prima i pezzi del bordo</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>

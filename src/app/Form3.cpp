@@ -324,6 +324,11 @@ void Form3::buildActionsMenu()
     c.mPuzl = addItem(mAzio, "mPuzl", tr("3 - Make &Puzzle"));
     mAzio->addSeparator();
     c.mRaccogli = addItem(mAzio, "mRaccogli", tr("Gathe&r all Pieces"));
+    // How every gathering orders the loose pieces, for as long as the game runs.
+    c.mColore = addItem(mAzio, "mColore", tr("Gather by Colour"));
+    c.mBordi = addItem(mAzio, "mBordi", tr("Edge Pieces First"));
+    for (QAction* a : {c.mColore, c.mBordi})
+        a->setCheckable(true);
     c.mAzze = addItem(mAzio, "mAzze", tr("Clear Pu&zzle"));
     for (QAction* a : {c.mGrig, c.mPuzl, c.mRaccogli, c.mAzze})
         a->setEnabled(false);

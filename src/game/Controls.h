@@ -46,6 +46,8 @@ struct Controls {
     QAction* mGrig = nullptr;
     QAction* mPuzl = nullptr;
     QAction* mRaccogli = nullptr;
+    QAction* mColore = nullptr; // "Gather by Colour", ticked or not
+    QAction* mBordi = nullptr;  // "Edge Pieces First", ticked or not
     QAction* mAzze = nullptr;
     QAction* mSpos = nullptr;
     QAction* mRuot = nullptr;

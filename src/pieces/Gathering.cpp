@@ -3,32 +3,110 @@
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "rules/ColourOrder.h"
 #include "rules/GatherPlan.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace Pieces {
 
-void CmdRaccogli_Click(Game& game)
+namespace {
+// Points read on each side of a piece's picture for its colour: enough to
+// tell its colour, few enough for a thousand pieces in a few milliseconds.
+constexpr int kColourSamples = 16;
+
+// A gathering that paused for pending events finds that other commands took
+// over its pieces: a newer gathering, a clear or a new cut.
+struct Claim {
+    quint64 gathering, board;
+    bool lost(const GameState& s) const
+    {
+        return s.gatherSerial != gathering || s.boardSerial != board;
+    }
+};
+
+bool isChecked(const QAction* item)
+{
+    return item && item->isChecked();
+}
+
+// The loose pieces, in ascending order, each hidden until it is laid.
+std::vector<int> hideLoosePieces(Game& game)
 {
     GameState& s = game.s;
-    Controls& c = game.c;
-    if (s.gamePhase < 3) return;
-    const quint64 mySerial = ++s.gatherSerial;
-    const quint64 board = s.boardSerial;
-
     std::vector<int> loose;
-    RepaintBatch hiding(c.client);
+    RepaintBatch hiding(game.c.client);
     for (int i = 0; i < s.pieceCount; ++i) {
         if (i < static_cast<int>(s.piecePlaced.size()) && s.piecePlaced[i]) continue;
-        if (ImageView* view = c.ImA->at(i)) view->setVisible(false);
+        if (ImageView* view = game.c.ImA->at(i)) view->setVisible(false);
         loose.push_back(i);
     }
-    hiding.end();
-    if (loose.empty()) return;
+    return loose;
+}
 
+// The colour a piece shows: the mean of its picture, or none of the picture's
+// when it shows its back.
+ColourOrder::Key shownColour(const Game& game, int piece)
+{
+    const bool showsBack = game.s.pieceOrientation[piece] >= 4 && !game.c.mTrasp->isChecked();
+    const ImageView* view = game.c.ImA->at(piece);
+    if (showsBack || !view || view->picture().isNull()) return ColourOrder::backKey();
+    const QImage& picture = view->picture();
+    long long red = 0, green = 0, blue = 0, count = 0;
+    for (int j = 0; j < kColourSamples; ++j) {
+        const int y = (2 * j + 1) * picture.height() / (2 * kColourSamples);
+        for (int i = 0; i < kColourSamples; ++i) {
+            const QRgb rgb = picture.pixel((2 * i + 1) * picture.width() / (2 * kColourSamples), y);
+            red += qRed(rgb);
+            green += qGreen(rgb);
+            blue += qBlue(rgb);
+            ++count;
+        }
+    }
+    return ColourOrder::key(int(red / count), int(green / count), int(blue / count));
+}
+
+// Whether the player asked for an order other than the drawn one.
+bool ordered(const Controls& c)
+{
+    return isChecked(c.mColore) || isChecked(c.mBordi);
+}
+
+// Every loose piece drawn as the cascade draws them, then put in the order
+// the player asked for.
+std::vector<int> layOrder(Game& game, const std::vector<int>& loose)
+{
+    GatherPlan::TokenPool pool(loose);
+    std::vector<int> drawn;
+    drawn.reserve(loose.size());
+    while (pool.size() > 0)
+        drawn.push_back(pool.take(pool.drawPosition(game.services.random())));
+    std::vector<bool> border;
+    std::vector<ColourOrder::Key> colours;
+    const GameState& s = game.s;
+    if (isChecked(game.c.mBordi)) {
+        const int rows = s.rows(), columns = s.columns();
+        border.resize(static_cast<size_t>(s.pieceCount));
+        for (int i = 0; i < s.pieceCount; ++i)
+            border[i] = GatherPlan::onBorder(i, rows, columns);
+    }
+    if (isChecked(game.c.mColore)) {
+        colours.resize(static_cast<size_t>(s.pieceCount));
+        for (int piece : loose)
+            colours[piece] = shownColour(game, piece);
+    }
+    return GatherPlan::layOrder(std::move(drawn), border, colours);
+}
+
+GatherPlan::Input cascadeInput(const Game& game, int remaining)
+{
+    const GameState& s = game.s;
+    const Controls& c = game.c;
     GatherPlan::Input in{};
-    in.remaining = static_cast<int>(loose.size());
+    in.remaining = remaining;
     in.zoomLevel = s.zoomLevel;
     in.cellWidth = s.cellWidth;
     in.cellHeight = s.cellHeight;
@@ -44,26 +122,109 @@ void CmdRaccogli_Click(Game& game)
     in.clearButtonRight = clear.left() + clear.width();
     in.windowHeight = Twips::fromPixels(c.window->frameGeometry().height());
     in.templateHeight = c.ImA->at(kTemplatePiece)->height();
-    const GatherPlan::Plan plan = GatherPlan::plan(in);
+    return in;
+}
+
+// Shows a laid piece; on a big board it lies above every piece laid before it.
+void showLaid(Game& game, ImageView* view)
+{
+    if (GatherPlan::keepsLoosePiecesOnTop(game.s.pieceCount)) view->stackUnder(game.c.liN);
+    view->setVisible(true);
+}
+
+// The diagonal cascade, one piece after another, each after a pause for
+// pending events. Unless the player asked for an order, each piece is drawn
+// at its turn, the highest loose piece always last.
+void layCascade(Game& game, const std::vector<int>& loose, const Claim& claim)
+{
+    GameState& s = game.s;
+    const GatherPlan::Plan plan = GatherPlan::plan(cascadeInput(game, int(loose.size())));
     s.gatherX = plan.startX;
     s.gatherY = plan.startY;
 
     game.services.reseedFromClock();
     GatherPlan::TokenPool pool(loose);
-    for (int n = pool.size(); n > 0; --n) {
+    std::vector<int> order;
+    if (ordered(game.c)) order = layOrder(game, loose);
+    for (size_t laid = 0; laid < loose.size(); ++laid) {
         game.services.processPendingEvents();
-        // The pause let other commands run: a newer gathering, a clear or a new
-        // cut has taken over these pieces, so this one has nothing left to lay.
-        if (s.gatherSerial != mySerial || s.boardSerial != board) return;
-        const int piece = pool.take(pool.drawPosition(game.services.random()));
-        ImageView* view = c.ImA->at(piece);
+        if (claim.lost(s)) return;
+        const int piece =
+            order.empty() ? pool.take(pool.drawPosition(game.services.random())) : order[laid];
+        ImageView* view = game.c.ImA->at(piece);
         if (!view) continue;
         view->setTop(s.gatherY);
         view->setLeft(s.gatherX);
-        view->setVisible(true);
+        showLaid(game, view);
         s.gatherX = GatherPlan::roundTwip(s.gatherX + plan.stepX);
         s.gatherY = GatherPlan::roundTwip(s.gatherY + plan.stepY);
     }
+}
+
+GatherPlan::RowsInput rowsInput(const Game& game, const std::vector<int>& order)
+{
+    const GameState& s = game.s;
+    const Controls& c = game.c;
+    GatherPlan::RowsInput in{};
+    in.window = windowBoardTwips(c);
+    in.grid = QRectF(s.gridLeft, s.gridTop, s.columns() * s.cellWidth, s.rows() * s.cellHeight);
+    const ImageView* ref = c.ImaOrig;
+    in.reference = QRectF(ref->left(), ref->top(), ref->width(), ref->height());
+    in.panelVisible = !c.RC1->isHidden();
+    const QRectF label = Twips::placed(c.RC1), clear = Twips::placed(c.CmdAzze);
+    in.panelTop = label.top();
+    in.panelRight = std::max(label.right(), clear.right());
+    for (int piece : order) {
+        const ImageView* view = c.ImA->at(piece);
+        in.pieces.push_back(view ? QSizeF(view->width(), view->height())
+                                 : QSizeF(s.cellWidth, s.cellHeight));
+    }
+    return in;
+}
+
+// The rows, one row after another, each after a pause for pending events:
+// a thousand pauses would cost more than laying the pieces.
+void layRows(Game& game, const std::vector<int>& loose, const Claim& claim)
+{
+    GameState& s = game.s;
+    game.services.reseedFromClock();
+    const std::vector<int> order = layOrder(game, loose);
+    const GatherPlan::RowsPlan plan = GatherPlan::rows(rowsInput(game, order));
+    // The rows hold every piece, however small the window; should they not,
+    // the cascade lays them rather than leave any hidden.
+    if (plan.places.size() != order.size()) {
+        layCascade(game, loose, claim);
+        return;
+    }
+    const size_t rowCount = plan.rowStarts.size();
+    for (size_t row = 0; row < rowCount; ++row) {
+        game.services.processPendingEvents();
+        if (claim.lost(s)) return;
+        const size_t end = row + 1 < rowCount ? size_t(plan.rowStarts[row + 1]) : order.size();
+        for (size_t k = size_t(plan.rowStarts[row]); k < end; ++k) {
+            ImageView* view = game.c.ImA->at(order[k]);
+            if (!view) continue;
+            const QPointF at = plan.places[k];
+            view->move(at.x(), at.y());
+            showLaid(game, view);
+            s.gatherX = at.x();
+            s.gatherY = at.y();
+        }
+    }
+}
+} // namespace
+
+void CmdRaccogli_Click(Game& game)
+{
+    GameState& s = game.s;
+    if (s.gamePhase < 3) return;
+    const Claim claim{++s.gatherSerial, s.boardSerial};
+    const std::vector<int> loose = hideLoosePieces(game);
+    if (loose.empty()) return;
+    if (GatherPlan::laysRows(int(loose.size())))
+        layRows(game, loose, claim);
+    else
+        layCascade(game, loose, claim);
 }
 
 } // namespace Pieces

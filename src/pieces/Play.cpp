@@ -3,11 +3,13 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "rules/DragRules.h"
+#include "rules/GatherPlan.h"
 #include "rules/Geometry.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <unordered_set>
 
 namespace Pieces {
 
@@ -30,6 +32,26 @@ void placeOutline(Game& game, const ImageView* view)
         line->setVisible(true);
         line->raise();
     }
+}
+
+// On a big board a piece snapped home goes beneath every loose piece, so none
+// disappears under it; it stays above the grid lines and whatever else lies
+// under the pieces.
+void stackUnderLoosePieces(Game& game, int index)
+{
+    const GameState& s = game.s;
+    ImageView* view = game.c.ImA->at(index);
+    if (!view || !view->parentWidget()) return;
+    std::unordered_set<const QObject*> loose;
+    for (int i = 0; i < s.pieceCount; ++i)
+        if (i != index && !isPlaced(s, i))
+            if (const ImageView* other = game.c.ImA->at(i)) loose.insert(other);
+    // Siblings come in stacking order, the lowest first.
+    for (QObject* sibling : view->parentWidget()->children())
+        if (loose.count(sibling)) {
+            view->stackUnder(static_cast<QWidget*>(sibling));
+            return;
+        }
 }
 
 // Turns piece `index` to `code` and draws it.
@@ -90,6 +112,9 @@ void ImA_MouseDown(Game& game, int index, int button, int shift, double x, doubl
     if (gesture == DragRules::Gesture::TurnOver)
         turnPiece(game, index, Orientation(s.pieceOrientation[index]).turnedOver().code(), false);
     view->setPointer(PointerShape::SizeAll);
+    // On a big board the piece being dragged passes above all others.
+    if (s.draggedPiece == index && GatherPlan::keepsLoosePiecesOnTop(s.pieceCount))
+        view->stackUnder(c.liN);
 }
 
 void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
@@ -121,6 +146,8 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
     }
     view->setPointer(PointerShape::SizeAll);
     view->move(s.pointerX, s.pointerY);
+    // Pieces a gathering lays meanwhile do not cover it either.
+    if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) view->stackUnder(c.liN);
     placeOutline(game, view);
 
     const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
@@ -129,6 +156,7 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
         view->move(home.x(), home.y());
         HideOutline(game);
         s.piecePlaced[index] = true;
+        if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
         c.mSalva->setEnabled(true);
         CheckCompletion(game);
     }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -770,7 +771,8 @@ void TestPlay::bigBoardGathersZoomsSavesAndCompletes()
     for (int piece : {100, 500, 997})
         g.drag(piece, g.home(piece));
 
-    // Gathering lays each loose piece once, the highest loose one (996) last.
+    // More than 99 loose pieces lie in rows, a row after each pause for
+    // pending events: each piece once, the highest loose one (996) last.
     std::vector<int> hiddenAtLastPause;
     std::vector<size_t> hiddenCounts;
     std::function<void()> watch = [&] {
@@ -784,20 +786,25 @@ void TestPlay::bigBoardGathersZoomsSavesAndCompletes()
     g.services.onPendingEvents = watch;
     g.click(g.c().CmdRaccogli);
     g.services.onPendingEvents = nullptr;
-    QCOMPARE(hiddenCounts.size(), size_t(kBigCount - 4));
-    for (size_t k = 0; k < hiddenCounts.size(); ++k)
-        QCOMPARE(hiddenCounts[k], size_t(kBigCount - 4) - k);
-    QCOMPARE(hiddenAtLastPause, std::vector<int>{996});
-    std::set<double> lefts;
+    QVERIFY(hiddenCounts.size() > 1 && hiddenCounts.size() < 100);
+    QCOMPARE(hiddenCounts.front(), size_t(kBigCount - 4));
+    for (size_t k = 1; k < hiddenCounts.size(); ++k)
+        QVERIFY(hiddenCounts[k] < hiddenCounts[k - 1]);
+    QVERIFY(std::count(hiddenAtLastPause.begin(), hiddenAtLastPause.end(), 996) == 1);
+    std::set<std::pair<double, double>> places;
+    double lowestTop = -1;
     for (int i = 0; i < kBigCount; ++i) {
         QVERIFY(g.piece(i)->visible());
         if (g.s().piecePlaced[i])
             QCOMPARE(QPointF(g.piece(i)->left(), g.piece(i)->top()), g.home(i));
         else
-            lefts.insert(g.piece(i)->left());
+            places.insert({g.piece(i)->top(), g.piece(i)->left()});
+        if (!g.s().piecePlaced[i]) lowestTop = std::max(lowestTop, g.piece(i)->top());
     }
-    QCOMPARE(lefts.size(), size_t(kBigCount - 4)); // a place of its own in the cascade
-    QCOMPARE(g.piece(996)->left(), *lefts.rbegin());
+    QCOMPARE(places.size(), size_t(kBigCount - 4)); // a place of its own in the rows
+    // The last piece laid ends the lowest row.
+    QCOMPARE(std::make_pair(g.piece(996)->top(), g.piece(996)->left()), *places.rbegin());
+    QCOMPARE(g.piece(996)->top(), lowestTop);
 
     // Each zoom step sizes every piece to the new cells and keeps the fixed ones home.
     for (QChar key : {QChar('+'), QChar('+'), QChar('-'), QChar('-'), QChar('-'), QChar('0')}) {

@@ -706,6 +706,8 @@ void TestLanguages::shippedGuidesReadRight()
           "In&formation", "Enlarge the Grid Area       (+)", "Reduce the Grid Area        (-)",
           "Reset equal Areas          (0)"})
         names << QCoreApplication::translate("Form3", caption);
+    for (const char* caption : {"Gather by Colour", "Edge Pieces First"})
+        names << QCoreApplication::translate("Form3", caption);
     for (QString name : names) {
         name.remove('&');
         name = name.section('\t', 0, 0).section("  ", 0, 0).trimmed();
