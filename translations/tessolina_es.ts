@@ -146,6 +146,18 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Pro&amp;bar rejilla...</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Progreso y tiempo</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Imagen fantasma</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>Girar en ambos sentidos: rueda al arrastrar</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -240,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 de %2 colocadas   Tiempo de juego: %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveGame</name>
     <message>
         <source>Save the Game</source>
@@ -258,6 +277,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Partida guardada en %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>¿Guardar la partida antes de salir?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,18 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Tester la &amp;grille...</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Progression et temps</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Image fantôme</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>Tourner dans les deux sens : molette en glissant</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -240,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 sur %2 placées   Temps de jeu : %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveGame</name>
     <message>
         <source>Save the Game</source>
@@ -258,6 +277,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Partie enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>Enregistrer la partie avant de quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,18 @@
         <source>2 - Try the &amp;Grid...</source>
         <translation>2 - Prova &amp;griglia...</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Avanzamento e tempo</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Immagine fantasma</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>Ruota nei due sensi: rotellina trascinando</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -240,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 di %2 al loro posto   Tempo di gioco: %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveGame</name>
     <message>
         <source>Save the Game</source>
@@ -258,6 +277,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Partita salvata in %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>Salvare la partita prima di uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

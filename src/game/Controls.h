@@ -23,6 +23,8 @@ struct Controls {
     QWidget* window = nullptr; // the main window (owner of dialogs, outer height)
     QWidget* client = nullptr; // its client area: the views' parent
 
+    // The picture shown faintly under the grid while "Ghost Picture" is ticked.
+    ImageView* ImaGhost = nullptr;
     ImageView* ImaOrig = nullptr;
     ImageView* ImaCompl = nullptr;
     ImageView* CopiaImIni = nullptr;
@@ -37,6 +39,8 @@ struct Controls {
     QPushButton* CmdPuzzle = nullptr;
     QPushButton* CmdRaccogli = nullptr;
     QPushButton* CmdAzze = nullptr;
+    // The status line's text: pieces placed and time played.
+    QLabel* Progress = nullptr;
 
     QMenu* mVisual = nullptr;
     QAction* mImma = nullptr;
@@ -49,6 +53,8 @@ struct Controls {
     QAction* mRuot = nullptr;
     QAction* mRove = nullptr;
     QAction* mTrasp = nullptr;
+    QAction* mProgress = nullptr;
+    QAction* mGhost = nullptr;
 
     ViewSet<ImageView>* ImA = nullptr; // template at 999, pieces from 0
     ViewSet<LineView>* liO = nullptr;

@@ -179,7 +179,8 @@ void TestForm3::startPictureAndPanelLayout()
     }();
     QCOMPARE(quick,
              (QStringList{"Drag: with Left Mouse Button", "Rotate: Ctrl + Left MouseClick",
-                          "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick"}));
+                          "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick",
+                          "Rotate both ways: Mouse Wheel while dragging"}));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
     ImageView* ref = g.c().ImaOrig;

@@ -194,6 +194,16 @@ QMap<QString, QString> collectTexts()
     texts["not saved"] = g.services.lastMessage().replace(g.s().picturePath + ".tsl", kPathMark);
     texts["not saved title"] = g.services.messages.back().title;
 #endif
+
+    // The status line of a board under way, and the question on leaving it
+    // with a piece placed and not saved.
+    g.click(c.CmdAzze);
+    g.dealt(2, 2, 1, 20, 20);
+    g.drag(0, g.home(0));
+    texts["progress"] = c.Progress->text();
+    g.form->close();
+    texts["leave question"] = g.services.saveQuestions.back().prompt;
+    texts["leave question title"] = g.services.saveQuestions.back().title;
     return texts;
 }
 
@@ -273,6 +283,8 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"mGrande", "Enlarge the Grid Area       (+)"},
         {"mPicco", "Reduce the Grid Area        (-)"},
         {"mNorma", "Reset equal Areas          (0)"},
+        {"mProgress", "Progress and Time"},
+        {"mGhost", "Ghost Picture"},
         {"mAzio", "Actions"},
         {"mGrig", "2 - Pick a &Grid..."},
         {"mPuzl", "3 - Make &Puzzle"},
@@ -290,6 +302,7 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"mQuick 2", "Rotate: Ctrl + Left MouseClick"},
         {"mQuick 3", "Upset:  Uppercase + Left MouseClick"},
         {"mQuick 4", "Cut Free:  Right MouseClick"},
+        {"mQuick 5", "Rotate both ways: Mouse Wheel while dragging"},
         {"mInfo", "In&formation"},
         {"FormA title", "    H E L P        v.4"},
         {"FormA Command1", "Exit"},
@@ -322,6 +335,9 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
                       "its picture."},
         {"not saved title", "Save the Game"},
 #endif
+        {"progress", "1 of 4 placed   Time played: 0:00"},
+        {"leave question", "Save the game before leaving?"},
+        {"leave question title", "Save the Game"},
     };
     for (const auto& [where, text] : rows)
         QTest::newRow(qPrintable(where)) << where << text;
@@ -378,6 +394,13 @@ void TestLanguages::translatedTexts_data()
         {"saved",
          {"Partita salvata in <path>", "Spielstand gespeichert unter <path>",
           "Partie enregistrée dans <path>", "Partida guardada en <path>"}},
+        {"mGhost", {"Immagine fantasma", "Geisterbild", "Image fantôme", "Imagen fantasma"}},
+        {"progress",
+         {"1 di 4 al loro posto   Tempo di gioco: 0:00", "1 von 4 gelegt   Spielzeit: 0:00",
+          "1 sur 4 placées   Temps de jeu : 0:00", "1 de 4 colocadas   Tiempo de juego: 0:00"}},
+        {"leave question",
+         {"Salvare la partita prima di uscire?", "Spielstand vor dem Beenden speichern?",
+          "Enregistrer la partie avant de quitter ?", "¿Guardar la partida antes de salir?"}},
         {"FormA title",
          {"    A I U T O        v.4", "    H I L F E        v.4", "    A I D E        v.4",
           "    A Y U D A        v.4"}},
@@ -699,12 +722,26 @@ void TestLanguages::shippedGuidesReadRight()
     // It names the commands as the window shows them in that language.
     Languages::install(localeFor(language));
     QStringList names;
-    for (const char* caption :
-         {"1 - Pick an &Image", "2 - Pick a &Grid", "2 - Try the &Grid", "3 - Make &Puzzle",
-          "Gathe&r Pieces", "Clear Pu&zzle", "&Save as is", "Exit", "Translate only",
-          "... and Rotate", "... and Upset", "... and Transparece", "Full Guide", "Quick Guide",
-          "In&formation", "Enlarge the Grid Area       (+)", "Reduce the Grid Area        (-)",
-          "Reset equal Areas          (0)"})
+    for (const char* caption : {"1 - Pick an &Image",
+                                "2 - Pick a &Grid",
+                                "2 - Try the &Grid",
+                                "3 - Make &Puzzle",
+                                "Gathe&r Pieces",
+                                "Clear Pu&zzle",
+                                "&Save as is",
+                                "Exit",
+                                "Translate only",
+                                "... and Rotate",
+                                "... and Upset",
+                                "... and Transparece",
+                                "Full Guide",
+                                "Quick Guide",
+                                "In&formation",
+                                "Enlarge the Grid Area       (+)",
+                                "Reduce the Grid Area        (-)",
+                                "Reset equal Areas          (0)",
+                                "Progress and Time",
+                                "Ghost Picture"})
         names << QCoreApplication::translate("Form3", caption);
     for (QString name : names) {
         name.remove('&');
