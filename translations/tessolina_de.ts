@@ -243,12 +243,12 @@
         <translation>Bild nicht angenommen</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Alle Dateien (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Zu öffnende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Bilder und Spielstände (%1)</translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,12 @@
         <translation>Imagen no aceptada</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Todos los archivos (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Elija el archivo que desea abrir</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Imágenes y partidas guardadas (%1)</translation>
     </message>
 </context>
 <context>

@@ -243,12 +243,12 @@
         <translation>Image refusée</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Tous les fichiers (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Choisissez le fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Images et parties enregistrées (%1)</translation>
     </message>
 </context>
 <context>

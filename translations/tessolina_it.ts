@@ -243,12 +243,12 @@
         <translation>Immagine non accettata</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Tutti i file (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Scegli il file da aprire</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Immagini e partite salvate (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // The play aids, as a player meets them: turning a dragged piece both ways
 // with the mouse wheel, the ghost picture under the grid, the status line with
-// the pieces placed and the time played, and the question before leaving a
-// game not saved.
+// the pieces placed and the time played, the question before leaving a game
+// not saved, and the open dialog that lists every kind of picture.
 #include "GameFixture.h"
 #include "TestFiles.h"
 
@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -128,6 +130,8 @@ class TestAids : public QObject {
 
     void leavingAsksWhenProgressIsNotSaved_data();
     void leavingAsksWhenProgressIsNotSaved();
+
+    void openDialogListsEveryReadableKind();
 };
 
 void TestAids::wheelTurnsTheDraggedPiece_data()
@@ -569,6 +573,38 @@ void TestAids::leavingAsksWhenProgressIsNotSaved()
     if (!ends) QCOMPARE(g.s().gamePhase, 3); // the game goes on as it was
     if (answer == SaveAnswer::Cancel || answer == SaveAnswer::DontSave)
         QCOMPARE(g.services.messages.size(), messages);
+}
+
+void TestAids::openDialogListsEveryReadableKind()
+{
+    GameFixture g;
+    g.click(g.c().CmdImma); // cancelled
+    QCOMPARE(g.services.dialogs.size(), size_t(1));
+    const FakeServices::Dialog& dialog = g.services.dialogs.front();
+    const QStringList patterns = dialog.patterns.split(';');
+    QStringList kinds;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        kinds << "*." + QString::fromLatin1(format).toLower();
+    for (const QString& kind : kinds)
+        QVERIFY2(patterns.contains(kind), qPrintable(kind));
+    QCOMPARE(patterns.last(), QStringLiteral("*.tsl"));
+    QCOMPARE(patterns.size(), QSet<QString>(kinds.begin(), kinds.end()).size() + 1);
+    // The player reads what it holds.
+    QCOMPARE(dialog.filterName, "Pictures and saved games (" + patterns.join(' ') + ")");
+    // A file of every kind Qt writes here shows in the dialog, whatever the
+    // letter case of its name, and is taken up when chosen.
+    const QImage picture = TestPictures::blocks(2, 2, 10, 10);
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        if (!QImageReader::supportedImageFormats().contains(format)) continue;
+        const QString name = "photo." + QString::fromLatin1(format).toUpper();
+        QVERIFY2(QDir::match(patterns, name), qPrintable(name));
+        const QString path = g.dir.filePath(name);
+        if (!picture.save(path, format.constData())) continue;
+        g.pick(path);
+        QVERIFY2(g.s().gamePhase == 1, qPrintable(name));
+    }
+    QVERIFY(QDir::match(patterns, "game.jpg.TSL"));
+    QVERIFY(!QDir::match(patterns, "notes.txt"));
 }
 
 QTEST_MAIN(TestAids)

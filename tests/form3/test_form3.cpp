@@ -275,8 +275,11 @@ void TestForm3::pickPictureFitsAndEnablesGrid()
     QCOMPARE(g.services.dialogs.size(), size_t(1));
     const auto& d = g.services.dialogs.front();
     QCOMPARE(d.title, QStringLiteral("Choose the file to open"));
-    QCOMPARE(d.filterName, QStringLiteral("All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)"));
-    QCOMPARE(d.patterns, QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.tsl"));
+    // The classic kinds and saved games are among those listed (test_aids
+    // checks every kind).
+    const QStringList patterns = d.patterns.split(';');
+    for (const char* pattern : {"*.bmp", "*.gif", "*.jpg", "*.jpeg", "*.tsl"})
+        QVERIFY2(patterns.contains(QLatin1String(pattern)), pattern);
     QCOMPARE(g.s().gamePhase, 1);
     QCOMPARE(g.s().pictureNaturalWidth, 18000.0);
     QCOMPARE(g.c().ImaOrig->width(), 7530.0);

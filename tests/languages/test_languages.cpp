@@ -34,6 +34,7 @@ namespace {
 
 const QStringList kLanguages{"it", "de", "fr", "es"};
 const QString kPathMark = QStringLiteral("<path>");
+const QString kPatternsMark = QStringLiteral("<patterns>");
 // Room a button's frame takes beside its caption.
 constexpr int kButtonPadding = 8;
 
@@ -131,7 +132,11 @@ QMap<QString, QString> collectTexts()
     writeFile(notAPicture, "no picture here");
     g.pick(notAPicture);
     texts["open dialog"] = g.services.dialogs.back().title;
-    texts["open filter"] = g.services.dialogs.back().filterName;
+    // The patterns are the kinds this machine's Qt reads: the name around them
+    // is the text.
+    const FakeServices::Dialog& dialog = g.services.dialogs.back();
+    texts["open filter"] = QString(dialog.filterName)
+                               .replace(QString(dialog.patterns).replace(';', ' '), kPatternsMark);
     texts["not accepted"] = g.services.lastMessage();
     texts["not accepted title"] = g.services.messages.back().title;
 
@@ -314,7 +319,7 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"Label3", "A picture tile game for the desktop"},
         {"FormI Command1", "Close"},
         {"open dialog", "Choose the file to open"},
-        {"open filter", "All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)"},
+        {"open filter", "Pictures and saved games (<patterns>)"},
         {"not accepted", "Immage not accepted"},
         {"not accepted title", ""}, // the application's title
         {"too few", "2 Rows and 2 Columns at least"},
@@ -401,6 +406,10 @@ void TestLanguages::translatedTexts_data()
         {"leave question",
          {"Salvare la partita prima di uscire?", "Spielstand vor dem Beenden speichern?",
           "Enregistrer la partie avant de quitter ?", "¿Guardar la partida antes de salir?"}},
+        {"open filter",
+         {"Immagini e partite salvate (<patterns>)", "Bilder und Spielstände (<patterns>)",
+          "Images et parties enregistrées (<patterns>)",
+          "Imágenes y partidas guardadas (<patterns>)"}},
         {"FormA title",
          {"    A I U T O        v.4", "    H I L F E        v.4", "    A I D E        v.4",
           "    A Y U D A        v.4"}},
