@@ -181,6 +181,18 @@
         <source>Edge Pieces First</source>
         <translation>Randteile zuerst</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Fortschritt und Zeit</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Geisterbild</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>In beide Richtungen drehen: Mausrad beim Ziehen</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -266,12 +278,19 @@
         <translation>Bild nicht angenommen</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Alle Dateien (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Zu öffnende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Bilder und Spielstände (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 von %2 gelegt   Spielzeit: %3</translation>
     </message>
 </context>
 <context>
@@ -293,6 +312,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Spielstand gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>Spielstand vor dem Beenden speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,18 @@
         <source>Edge Pieces First</source>
         <translation>Piezas del borde primero</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Progreso y tiempo</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Imagen fantasma</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>Girar en ambos sentidos: rueda al arrastrar</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -266,12 +278,19 @@
         <translation>Imagen no aceptada</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Todos los archivos (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Elija el archivo que desea abrir</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Imágenes y partidas guardadas (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 de %2 colocadas   Tiempo de juego: %3</translation>
     </message>
 </context>
 <context>
@@ -293,6 +312,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Partida guardada en %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>¿Guardar la partida antes de salir?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

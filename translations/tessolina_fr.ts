@@ -181,6 +181,18 @@
         <source>Edge Pieces First</source>
         <translation>Pièces du bord d&apos;abord</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Progression et temps</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Image fantôme</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>Tourner dans les deux sens : molette en glissant</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -266,12 +278,19 @@
         <translation>Image refusée</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Tous les fichiers (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Choisissez le fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Images et parties enregistrées (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 sur %2 placées   Temps de jeu : %3</translation>
     </message>
 </context>
 <context>
@@ -293,6 +312,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Partie enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>Enregistrer la partie avant de quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -181,6 +181,18 @@
         <source>Edge Pieces First</source>
         <translation>Prima i pezzi del bordo</translation>
     </message>
+    <message>
+        <source>Progress and Time</source>
+        <translation>Avanzamento e tempo</translation>
+    </message>
+    <message>
+        <source>Ghost Picture</source>
+        <translation>Immagine fantasma</translation>
+    </message>
+    <message>
+        <source>Rotate both ways: Mouse Wheel while dragging</source>
+        <translation>Ruota nei due sensi: rotellina trascinando</translation>
+    </message>
 </context>
 <context>
     <name>FormA</name>
@@ -266,12 +278,19 @@
         <translation>Immagine non accettata</translation>
     </message>
     <message>
-        <source>All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</source>
-        <translation>Tutti i file (*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)</translation>
-    </message>
-    <message>
         <source>Choose the file to open</source>
         <translation>Scegli il file da aprire</translation>
+    </message>
+    <message>
+        <source>Pictures and saved games (%1)</source>
+        <translation>Immagini e partite salvate (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 of %2 placed   Time played: %3</source>
+        <translation>%1 di %2 al loro posto   Tempo di gioco: %3</translation>
     </message>
 </context>
 <context>
@@ -293,6 +312,25 @@
     <message>
         <source>Game saved in %1</source>
         <translation>Partita salvata in %1</translation>
+    </message>
+    <message>
+        <source>Save the game before leaving?</source>
+        <translation>Salvare la partita prima di uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

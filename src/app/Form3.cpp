@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -28,12 +29,19 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int kDeleteCharacter = 127;
 const double kControlFontPoints = 8.25;
+// The ghost picture: a quarter of its colour over the window's background,
+// enough to find a place by, too little to take for a piece.
+constexpr double kGhostOpacity = 0.25;
+constexpr int kProgressRefreshMs = 1000;
 
 QImage picture(const char* resource)
 {
@@ -49,6 +57,7 @@ Form3::Form3(Services& services, QWidget* parent) : QMainWindow(parent), service
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     buildControls();
     buildMenus();
+    buildStatusLine();
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     Form_Load();
@@ -71,8 +80,9 @@ void Form3::buildControls()
             [this](int steps, QPoint anchor) { Board::Magnify(game_, steps, anchor); });
     // Only a carried piece takes the board along at the window's edge.
     boardView->setCarrying([this] { return state_.draggedPiece != kNoPiece; });
-    // Views are made in stacking order: the reference picture under
-    // everything, the badge over everything.
+    // Views are made in stacking order: the ghost picture under everything,
+    // then the reference picture, the badge over everything.
+    buildGhost();
     buildPictures();
     buildCommandPanel();
     buildLines();
@@ -101,6 +111,15 @@ LineView* Form3::makeLine(const char* name, int width, const QColor& colour)
     l->setColor(colour);
     l->setVisible(false);
     return l;
+}
+
+// The faint picture under the grid: hidden until it is asked for, and never
+// in the way of a press on the background.
+void Form3::buildGhost()
+{
+    controls_.ImaGhost = makeImage("ImaGhost", {0, 0, 0, 0}, false, true);
+    controls_.ImaGhost->setOpacity(kGhostOpacity);
+    controls_.ImaGhost->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 // The reference picture, the start picture it begins with, and the backs of
@@ -224,8 +243,9 @@ LineView* Form3::makeGridLine(const LineView* model)
     auto* l = new LineView(controls_.client);
     l->setLineWidth(model->lineWidth());
     l->setColor(model->color());
-    // Grid lines lie under the pieces.
-    l->lower();
+    // Grid lines lie under the pieces and every other view, but over the
+    // ghost picture.
+    l->stackUnder(controls_.ImaOrig);
     return l;
 }
 
@@ -313,6 +333,36 @@ void Form3::buildViewMenu()
     connect(mGrande, &QAction::triggered, this, [this] { Board::EnlargeGridArea(game_); });
     connect(mPicco, &QAction::triggered, this, [this] { Board::ReduceGridArea(game_); });
     connect(mNorma, &QAction::triggered, this, [this] { Board::ResetAreas(game_); });
+
+    c.mVisual->addSeparator();
+    c.mProgress = addItem(c.mVisual, "mProgress", tr("Progress and Time"));
+    c.mProgress->setCheckable(true);
+    c.mProgress->setChecked(true);
+    c.mGhost = addItem(c.mVisual, "mGhost", tr("Ghost Picture"));
+    c.mGhost->setCheckable(true);
+    connect(c.mProgress, &QAction::toggled, this, [this](bool shown) {
+        statusBar()->setVisible(shown);
+        Pieces::ShowProgress(game_);
+    });
+    connect(c.mGhost, &QAction::toggled, this, [this] { Board::PlaceGhostPicture(game_); });
+}
+
+// The line at the bottom of the window: how far along the board is. It takes
+// its room from the bottom of the client area; nothing is placed from there.
+void Form3::buildStatusLine()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusLine"));
+    bar->setSizeGripEnabled(false);
+    auto* line = new QLabel(bar);
+    line->setObjectName(QStringLiteral("Progress"));
+    line->setIndent(6);
+    bar->addWidget(line, 1);
+    controls_.Progress = line;
+    auto* refresh = new QTimer(this);
+    refresh->setInterval(kProgressRefreshMs);
+    connect(refresh, &QTimer::timeout, this, [this] { Pieces::ShowProgress(game_); });
+    refresh->start();
 }
 
 void Form3::buildActionsMenu()
@@ -372,7 +422,9 @@ void Form3::buildHelpMenu()
     for (const char* line :
          {QT_TR_NOOP("Drag: with Left Mouse Button"), QT_TR_NOOP("Rotate: Ctrl + Left MouseClick"),
           QT_TR_NOOP("Upset:  Uppercase + Left MouseClick"),
-          QT_TR_NOOP("Cut Free:  Right MouseClick"), QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
+          QT_TR_NOOP("Cut Free:  Right MouseClick"),
+          QT_TR_NOOP("Rotate both ways: Mouse Wheel while dragging"),
+          QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
           QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button")})
         quick->addAction(tr(line));
     mAiuto->addSeparator();
@@ -415,8 +467,25 @@ void Form3::Form_MouseDown(int button, int, double, double)
     if (button == 2 && state_.gamePhase > 0) controls_.mVisual->popup(QCursor::pos());
 }
 
+bool Form3::Form_MouseWheel(const QWheelEvent& wheel)
+{
+    // The turn follows the wheel itself, also where the system reverses
+    // what it reports.
+    const int delta = wheel.inverted() ? -wheel.angleDelta().y() : wheel.angleDelta().y();
+    return Pieces::WheelTurn(game_, MouseCode::buttons(wheel.buttons()), delta);
+}
+
 bool Form3::eventFilter(QObject* watched, QEvent* event)
 {
+    // While a piece is dragged the wheel turns it, wherever the pointer is
+    // over the window; otherwise the wheel goes on as if unseen.
+    if (event->type() == QEvent::Wheel) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this &&
+            Form_MouseWheel(*static_cast<QWheelEvent*>(event)))
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -521,8 +590,17 @@ void Form3::Colonne_Click()
 
 void Form3::mChiudi_Click()
 {
-    close();
-    QApplication::quit();
+    // Through the window's own closing, which asks first when there is a game
+    // to lose.
+    if (close()) QApplication::quit();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    if (SaveGame::MayLeave(game_))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Form3::mGuida_Click()

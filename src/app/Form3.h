@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QWheelEvent;
 class QMenu;
 class Services;
 
@@ -29,6 +30,9 @@ class Form3 : public QMainWindow {
     void Form_Load();
     void Form_KeyPress(int keyCode);
     void Form_MouseDown(int button, int shift, double x, double y);
+    // A wheel event anywhere over the window; true when it turned (or was
+    // kept by) the piece being dragged.
+    bool Form_MouseWheel(const QWheelEvent& wheel);
 
     // Commands, as the buttons, menu items and keys run them.
     void CmdImma_Click();
@@ -46,6 +50,9 @@ class Form3 : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing by the frame or by "Exit": a game with progress not saved asks
+    // first.
+    void closeEvent(QCloseEvent* event) override;
     // A picture or saved game dragged from the file manager is taken up as
     // if it had been chosen in the open dialog.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -53,6 +60,7 @@ class Form3 : public QMainWindow {
 
   private:
     void buildControls();
+    void buildGhost();
     void buildPictures();
     void buildCommandPanel();
     void buildLines();
@@ -66,6 +74,7 @@ class Form3 : public QMainWindow {
     void buildActionsMenu();
     void buildArrangementMenu();
     void buildHelpMenu();
+    void buildStatusLine();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption);
     ImageView* makePieceView(int index);
     LineView* makeGridLine(const LineView* model);

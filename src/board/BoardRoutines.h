@@ -42,6 +42,10 @@ void RemoveGridLines(Game& game);
 // Grid"; picking a picture and clearing put them back.
 void setPickGridCaptions(Controls& c);
 
+// The picture shown faintly over the grid's cells, under everything else,
+// while "Ghost Picture" is ticked and pieces are dealt; hidden otherwise.
+void PlaceGhostPicture(Game& game);
+
 void EnlargeGridArea(Game& game);
 void ReduceGridArea(Game& game);
 void ResetAreas(Game& game);

@@ -44,6 +44,9 @@ void CmdAzze_Click(Game& game)
     s.draggedPiece = kNoPiece;
 
     s.gamePhase = 0;
+    s.playClock.reset();
+    Pieces::ShowProgress(game);
+    PlaceGhostPicture(game);
     s.createGridLines = true;
     enableCommand(c.CmdImma, c.mImma, true);
     enableCommand(c.CmdGriglia, c.mGrig, false);

@@ -23,10 +23,17 @@ QString notAccepted()
 {
     return QCoreApplication::translate("Picture", "Immage not accepted");
 }
+// One filter: every kind of picture Qt reads here, and saved games. Its name
+// shows the patterns as desktop dialogs do; the patterns follow the NUL.
 QString openFilter()
 {
-    return QCoreApplication::translate("Picture", "All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)") +
-           QChar(0) + QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.tsl");
+    QStringList patterns;
+    for (const QString& extension : PictureFile::readableExtensions())
+        patterns << QStringLiteral("*.") + extension;
+    patterns << QStringLiteral("*.tsl");
+    return QCoreApplication::translate("Picture", "Pictures and saved games (%1)")
+               .arg(patterns.join(QLatin1Char(' '))) +
+           QChar(0) + patterns.join(QLatin1Char(';'));
 }
 
 // The first steps of taking up a picture, whether it comes from the dialog or

@@ -44,6 +44,7 @@ void resizePieces(Game& game)
 void afterZoomStep(Game& game)
 {
     if (game.s.gamePhase >= 2) DrawGridLines(game);
+    PlaceGhostPicture(game);
     HideCommandPanel(game);
     if (game.s.gamePhase >= 3) resizePieces(game);
     Pieces::CmdRaccogli_Click(game);
@@ -101,6 +102,7 @@ void ResetAreas(Game& game)
     game.c.ImaOrig->resize(s.referenceWidth, s.referenceHeight);
     s.zoomLevel = 0;
     if (s.gamePhase >= 2) DrawGridLines(game);
+    PlaceGhostPicture(game);
     ShowCommandPanel(game);
     if (s.gamePhase >= 3) resizePieces(game);
     Pieces::CmdRaccogli_Click(game);

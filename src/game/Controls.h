@@ -25,6 +25,8 @@ struct Controls {
     BoardView* boardView = nullptr; // its client area, scrolling the board
     QWidget* client = nullptr;      // the board: the views' parent
 
+    // The picture shown faintly under the grid while "Ghost Picture" is ticked.
+    ImageView* ImaGhost = nullptr;
     ImageView* ImaOrig = nullptr;
     ImageView* ImaCompl = nullptr;
     ImageView* CopiaImIni = nullptr;
@@ -39,6 +41,8 @@ struct Controls {
     QPushButton* CmdPuzzle = nullptr;
     QPushButton* CmdRaccogli = nullptr;
     QPushButton* CmdAzze = nullptr;
+    // The status line's text: pieces placed and time played.
+    QLabel* Progress = nullptr;
 
     QMenu* mVisual = nullptr;
     QAction* mImma = nullptr;
@@ -53,6 +57,8 @@ struct Controls {
     QAction* mRuot = nullptr;
     QAction* mRove = nullptr;
     QAction* mTrasp = nullptr;
+    QAction* mProgress = nullptr;
+    QAction* mGhost = nullptr;
 
     ViewSet<ImageView>* ImA = nullptr; // template at 999, pieces from 0
     ViewSet<LineView>* liO = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/FilePicture.h"
 #include "rules/GridInput.h"
 #include "rules/Orientation.h"
+#include "rules/PlayClock.h"
 
 #include <QString>
 #include <vector>
@@ -55,6 +56,11 @@ struct GameState {
     int draggedPiece = kNoPiece;
     double grabX = 0, grabY = 0;
     double pointerX = 0, pointerY = 0;
+    // The part of a wheel notch turned so far during this drag.
+    int wheelRemainder = 0;
+
+    // The time played on the board dealt: from the cut or the resume.
+    PlayClock playClock;
 
     // Gathering.
     double gatherX = 0, gatherY = 0;

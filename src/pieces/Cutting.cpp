@@ -1,3 +1,4 @@
+#include "board/BoardRoutines.h"
 #include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/BusyPointer.h"
@@ -206,6 +207,9 @@ void endCut(Game& game, int count)
     for (QAction* item : {c.mSpos, c.mRuot, c.mRove, c.mTrasp})
         item->setEnabled(false);
     s.gamePhase = 3;
+    s.playClock.start(game.services.clockMilliseconds());
+    ShowProgress(game);
+    Board::PlaceGhostPicture(game);
 }
 } // namespace
 

@@ -28,7 +28,16 @@ void MirrorTopBottomTurned(Game& game);
 void ImA_MouseDown(Game& game, int index, int button, int shift, double x, double y);
 void ImA_MouseMove(Game& game, int index, int button, int shift, double x, double y);
 void ImA_MouseUp(Game& game, int index, int button, int shift, double x, double y);
+// A turn of the mouse wheel while a piece is dragged (`buttons` held, as the
+// pointer handlers take them): each whole notch turns the piece a quarter,
+// away from the player as Ctrl + left click turns it, towards the player the
+// other way, and the drag goes on. False when no piece is dragged: the wheel
+// is not the drag's.
+bool WheelTurn(Game& game, int buttons, int angleDelta);
 void CheckCompletion(Game& game);
+// The status line: the pieces placed of all and the time played since the cut
+// or the resume; empty while no board is dealt.
+void ShowProgress(Game& game);
 void HideOutline(Game& game);
 
 void CmdRaccogli_Click(Game& game);

@@ -54,18 +54,42 @@ void stackUnderLoosePieces(Game& game, int index)
         }
 }
 
-// Turns piece `index` to `code` and draws it.
-void turnPiece(Game& game, int index, int code, bool parityChanged)
+// Gives piece `index` the code `code` and draws it.
+void drawCode(Game& game, int index, int code, bool parityChanged)
 {
     GameState& s = game.s;
-    s.draggedPiece = kNoPiece;
     s.scratchOrientation = code;
     s.currentPiece = index;
     s.pieceOrientation[index] = code;
     s.turnedCellIndex = turnedCellIndex(index, s.rows(), s.columns());
     RenderPiece(game, parityChanged);
+}
+
+// A turning press: the piece turns in place and is not dragged.
+void turnPiece(Game& game, int index, int code, bool parityChanged)
+{
+    game.s.draggedPiece = kNoPiece;
+    drawCode(game, index, code, parityChanged);
     game.c.ImA->at(index)->setPointer(PointerShape::Default);
     HideOutline(game);
+}
+
+// An upright piece at the drag position drops into its home cell when close
+// enough, and is fixed there.
+void snapIfHome(Game& game, int index, ImageView* view)
+{
+    GameState& s = game.s;
+    const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
+                                                {s.cellWidth, s.cellHeight}, s.columns());
+    if (!DragRules::snaps(s.pointerX, s.pointerY, home.x(), home.y(), s.pieceOrientation[index]))
+        return;
+    view->move(home.x(), home.y());
+    HideOutline(game);
+    s.piecePlaced[index] = true;
+    if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
+    game.c.mSalva->setEnabled(true);
+    CheckCompletion(game);
+    ShowProgress(game);
 }
 } // namespace
 
@@ -91,10 +115,13 @@ void ImA_MouseDown(Game& game, int index, int button, int shift, double x, doubl
     switch (gesture) {
     case DragRules::Gesture::Free:
         s.piecePlaced[index] = false;
+        // A complete board played on: its time runs on from where it stood.
+        if (s.gamePhase == 4) s.playClock.resume(game.services.clockMilliseconds());
         s.gamePhase = 3;
         c.ImaCompl->setVisible(false);
         c.mSalva->setEnabled(true);
         enableCommand(c.CmdRaccogli, c.mRaccogli, true);
+        ShowProgress(game);
         return;
     case DragRules::Gesture::Nothing: return;
     default: break;
@@ -103,6 +130,7 @@ void ImA_MouseDown(Game& game, int index, int button, int shift, double x, doubl
     s.draggedPiece = index;
     s.pointerX = view->left();
     s.pointerY = view->top();
+    s.wheelRemainder = 0;
     placeOutline(game, view);
 
     if (gesture == DragRules::Gesture::QuarterTurn) {
@@ -149,17 +177,39 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
     // Pieces a gathering lays meanwhile do not cover it either.
     if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) view->stackUnder(c.liN);
     placeOutline(game, view);
+    snapIfHome(game, index, view);
+}
 
-    const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
-                                                {s.cellWidth, s.cellHeight}, s.columns());
-    if (DragRules::snaps(s.pointerX, s.pointerY, home.x(), home.y(), s.pieceOrientation[index])) {
-        view->move(home.x(), home.y());
-        HideOutline(game);
-        s.piecePlaced[index] = true;
-        if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
-        c.mSalva->setEnabled(true);
-        CheckCompletion(game);
-    }
+bool WheelTurn(Game& game, int buttons, int angleDelta)
+{
+    GameState& s = game.s;
+    Controls& c = game.c;
+    // A drag lasts while a button is held: a piece whose release went
+    // elsewhere (its view was hidden under the pointer) is not dragged.
+    const int index = s.draggedPiece;
+    if (buttons == 0 || index == kNoPiece || isPlaced(s, index) ||
+        index >= static_cast<int>(s.pieceOrientation.size()))
+        return false;
+    ImageView* view = c.ImA->at(index);
+    if (!view || !view->visible()) return false;
+    // The wheel belongs to the drag, also where it cannot turn the piece.
+    if (c.mSpos->isChecked()) return true;
+    const int notches = DragRules::wheelNotches(s.wheelRemainder, angleDelta);
+    if (notches == 0) return true;
+
+    const double left = view->left(), top = view->top();
+    const Orientation turned = Orientation(s.pieceOrientation[index]).quarterTurns(notches);
+    drawCode(game, index, turned.code(), notches % 2 != 0);
+    // The piece turned about its centre and is still carried: the point
+    // grabbed moves with the view, so the pointer's next move carries the
+    // piece from where it now lies.
+    s.grabX += left - view->left();
+    s.grabY += top - view->top();
+    s.pointerX = view->left();
+    s.pointerY = view->top();
+    placeOutline(game, view);
+    snapIfHome(game, index, view);
+    return true;
 }
 
 void ImA_MouseUp(Game& game, int index, int, int, double, double)
@@ -176,6 +226,7 @@ void CheckCompletion(Game& game)
     for (int i = 0; i < s.pieceCount; ++i)
         if (!isPlaced(s, i)) return;
     s.gamePhase = 4;
+    s.playClock.stop(game.services.clockMilliseconds());
     c.ImaCompl->setVisible(true);
     c.ImaCompl->raise();
     enableCommand(c.CmdRaccogli, c.mRaccogli, false);

@@ -62,6 +62,12 @@ void ImageView::setStretch(bool stretch)
     update();
 }
 
+void ImageView::setOpacity(double opacity)
+{
+    opacity_ = qBound(0.0, opacity, 1.0);
+    update();
+}
+
 void ImageView::fitNaturalSize()
 {
     width_ = Twips::fromPixels(picture_.fileSize().width());
@@ -143,6 +149,7 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull() || QWidget::width() <= 0 || QWidget::height() <= 0) return;
     QPainter painter(this);
+    painter.setOpacity(opacity_);
     const QImage& pixels = picture_.pixels();
     const qreal dpr = devicePixelRatioF();
     const QSize device(qMax(1, qRound(QWidget::width() * dpr)),

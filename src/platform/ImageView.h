@@ -32,6 +32,11 @@ class ImageView : public QWidget {
     void setStretch(bool stretch);
     bool stretch() const { return stretch_; }
 
+    // 1 draws the picture as it is; less lets what lies under the view show
+    // through, as much as is left to 1.
+    void setOpacity(double opacity);
+    double opacity() const { return opacity_; }
+
     double left() const { return left_; }
     double top() const { return top_; }
     double width() const { return width_; }
@@ -75,6 +80,7 @@ class ImageView : public QWidget {
     FilePicture picture_;
     QPixmap scaled_;
     bool stretch_ = false;
+    double opacity_ = 1;
     bool visible_ = true;
     bool enabledFlag_ = true;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -400,4 +400,14 @@ void waitForBackgroundSaves()
     BackgroundWriter::instance().wait();
 }
 
+QStringList readableExtensions()
+{
+    QStringList extensions;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        extensions << QString::fromLatin1(format).toLower();
+    extensions.sort();
+    extensions.removeDuplicates();
+    return extensions;
+}
+
 } // namespace PictureFile

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QIODevice;
@@ -26,6 +27,10 @@ constexpr qint64 kMaxJpegCoefficientBytes = qint64(768) << 20;
 
 // The scales at which a JPEG can be decoded, as the divisor d of 1/d.
 constexpr int kJpegScales[] = {1, 2, 4, 8};
+
+// The kinds of picture file this machine's Qt reads, as the extensions that
+// name them ("bmp", "jpeg", "jpg", "png" ...): lower case, sorted, each once.
+QStringList readableExtensions();
 
 // Chooses the scale 1/d at which a JPEG whose picture measures `filePixels`
 // (upright) is decoded.

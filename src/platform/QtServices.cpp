@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 QtServices::QtServices() : state_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))
@@ -58,6 +59,27 @@ void QtServices::messageBox(QWidget* owner, const QString& prompt, int buttons,
     else if (buttons & MessageCode::kInformation)
         box.setIcon(QMessageBox::Information);
     box.exec();
+}
+
+SaveAnswer QtServices::askToSave(QWidget* owner, const QString& prompt, const QString& title)
+{
+    QMessageBox box(owner);
+    box.setText(prompt);
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    box.setIcon(QMessageBox::Question);
+    // The buttons read the same on every desktop, in the game's own words.
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Services", "Save"), QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(QCoreApplication::translate("Services", "Don't Save"),
+                                          QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Services", "Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == dontSave) return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
 }
 
 QString QtServices::inputBox(QWidget* owner, const QString& prompt, const QString& title,

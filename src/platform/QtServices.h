@@ -14,6 +14,7 @@ class QtServices : public Services {
                     const QString& title) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
+    SaveAnswer askToSave(QWidget* owner, const QString& prompt, const QString& title) override;
     void showModal(QDialog& dialog) override;
     void beep() override;
     double random() override;

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QtGlobal>
 
 class QDialog;
 class QWidget;
@@ -12,6 +13,9 @@ constexpr int kOkOnly = 0;
 constexpr int kError = 16;
 constexpr int kInformation = 64;
 } // namespace MessageCode
+
+// The answers to "save before leaving?".
+enum class SaveAnswer { Save, DontSave, Cancel };
 
 // Everything modal, slow or nondeterministic that the game asks of the outside
 // world. The program uses QtServices; tests use a scripted fake.
@@ -28,6 +32,10 @@ class Services {
     // The typed text; empty on Cancel.
     virtual QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
                              const QString& defaultAnswer = QString()) = 0;
+    // Asks `prompt` with the buttons Save (the default), Don't Save and Cancel.
+    // One that cannot ask answers Cancel, which loses nothing.
+    virtual SaveAnswer askToSave(QWidget* owner, const QString& prompt,
+                                 const QString& title = QString());
     virtual void showModal(QDialog& dialog) = 0;
     virtual void beep() = 0;
 
@@ -39,6 +47,8 @@ class Services {
     virtual void processPendingEvents() = 0;
     virtual bool deleteFile(const QString& path) = 0;
     virtual QSizeF screenSizeTwips() = 0;
+    // A steady clock in milliseconds, for the time played: never set back.
+    virtual qint64 clockMilliseconds();
     virtual QString currentDirectory() = 0;
     virtual void setCurrentDirectory(const QString& directory) = 0;
 };

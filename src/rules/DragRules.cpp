@@ -25,6 +25,14 @@ bool snaps(double x, double y, double homeLeft, double homeTop, int orientation)
            orientation == 0;
 }
 
+int wheelNotches(int& remainder, int angleDelta)
+{
+    remainder += angleDelta;
+    const int notches = remainder / kWheelNotch; // toward zero: a part keeps its sign
+    remainder -= notches * kWheelNotch;
+    return notches;
+}
+
 Gesture gesture(bool fixed, int button, int shift, Arrangement arrangement)
 {
     if (fixed) return button == 2 ? Gesture::Free : Gesture::Nothing;

@@ -24,6 +24,15 @@ Refusal refusal(double x, double y, QSizeF piece, const Scene& scene);
 // cell on both axes.
 bool snaps(double x, double y, double homeLeft, double homeTop, int orientation);
 
+// The mouse wheel reports its travel in eighths of a degree; one notch of a
+// usual wheel is 120 of them, and a high-resolution wheel sends parts of one.
+constexpr int kWheelNotch = 120;
+
+// Adds `angleDelta` to `remainder` and takes out the whole notches it then
+// holds, signed: positive when the wheel turned away from the player. What is
+// left of a notch stays in `remainder` for the next part.
+int wheelNotches(int& remainder, int angleDelta);
+
 enum class Gesture { Free, Nothing, QuarterTurn, TurnOver, Drag };
 
 struct Arrangement {

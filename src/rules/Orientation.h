@@ -23,6 +23,14 @@ class Orientation {
         if (next == 8) next = 4;
         return Orientation(next);
     }
+    // `quarters` quarter turns on the same side: forward as quarterTurned(),
+    // backward for a negative count (0 -> 3 -> 2 -> 1 -> 0, 4 -> 7 -> 6 -> 5 -> 4).
+    constexpr Orientation quarterTurns(int quarters) const
+    {
+        const int side = code_ >= 4 ? 4 : 0;
+        const int turned = ((code_ - side + quarters) % 4 + 4) % 4;
+        return Orientation(side + turned);
+    }
     // Adds 4 below 4, takes 4 away from 4 up.
     constexpr Orientation turnedOver() const
     {

@@ -28,7 +28,7 @@ QString saveTitle()
 constexpr qint64 kMaxSaveFileBytes = 1 << 20;
 } // namespace
 
-void mSalva_Click(Game& game)
+bool mSalva_Click(Game& game)
 {
     GameState& s = game.s;
     Controls& c = game.c;
@@ -61,7 +61,7 @@ void mSalva_Click(Game& game)
     if (!SaveFile::readsBack(saved)) {
         refuse(QCoreApplication::translate("SaveGame",
                                            "A saved game cannot hold the name of its picture."));
-        return;
+        return false;
     }
 
     // Written beside the old file and swapped in only when complete, so a full
@@ -75,12 +75,28 @@ void mSalva_Click(Game& game)
         const QString why = file.errorString();
         file.cancelWriting();
         refuse(why);
-        return;
+        return false;
     }
     c.mSalva->setEnabled(false);
     game.services.messageBox(c.window,
                              QCoreApplication::translate("SaveGame", "Game saved in %1").arg(path),
                              0, saveTitle());
+    return true;
+}
+
+bool MayLeave(Game& game)
+{
+    if (!game.c.mSalva->isEnabled()) return true;
+    const QString question =
+        QCoreApplication::translate("SaveGame", "Save the game before leaving?");
+    switch (game.services.askToSave(game.c.window, question, saveTitle())) {
+    case SaveAnswer::Save:
+        // A save that failed would lose the game: the program stays.
+        return mSalva_Click(game);
+    case SaveAnswer::DontSave: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
 }
 
 bool ResumeSavedGame(Game& game)

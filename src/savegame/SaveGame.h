@@ -4,8 +4,14 @@ struct Game;
 
 namespace SaveGame {
 
-// "&Save as is": writes picturePath + ".tsl" for the game under way.
-void mSalva_Click(Game& game);
+// "&Save as is": writes picturePath + ".tsl" for the game under way; false
+// when it could not be written (the player has been told why).
+bool mSalva_Click(Game& game);
+
+// Before the program ends: with progress not saved ("&Save as is" enabled)
+// the player is asked to save, not to save, or to play on. True when the
+// program may end: nothing to lose, saved, or the player's choice.
+bool MayLeave(Game& game);
 
 // Takes up the saved game at picturePath. The whole file is checked before the
 // board changes; false means it was refused and nothing changed.

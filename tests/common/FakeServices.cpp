@@ -29,6 +29,15 @@ QString FakeServices::inputBox(QWidget*, const QString& prompt, const QString& t
     return answer;
 }
 
+SaveAnswer FakeServices::askToSave(QWidget*, const QString& prompt, const QString& title)
+{
+    saveQuestions.push_back({prompt, title});
+    if (saveAnswers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
 void FakeServices::showModal(QDialog& dialog)
 {
     modalWindows << (dialog.objectName().isEmpty() ? dialog.windowTitle() : dialog.objectName());

@@ -29,12 +29,15 @@ class FakeServices : public Services {
     // chosen file makes its folder the current directory, as the real dialog.
     std::deque<QString> openAnswers;
     std::deque<QString> inputAnswers;
+    // Answers "save before leaving?" in order; Cancel when none is left.
+    std::deque<SaveAnswer> saveAnswers;
     // Draws in order, cycling when exhausted; empty means 0.5 every time.
     std::vector<double> randoms;
     QSizeF screen{15360, 11520}; // 1024 x 768 pixels at 15 twips per pixel
 
     std::vector<Message> messages;
     std::vector<Question> questions;
+    std::vector<Question> saveQuestions;
     std::vector<Dialog> dialogs;
     std::vector<QString> deleted;
     QStringList modalWindows; // objectName or window title of each modal dialog shown
@@ -45,12 +48,15 @@ class FakeServices : public Services {
     // Runs once at the next pause for pending events (to interrupt a gathering).
     std::function<void()> onPendingEvents;
     QString directory;
+    // The steady clock, in milliseconds: it moves only when a test moves it.
+    qint64 clock = 0;
 
     QString openFileDialog(QWidget*, const QString& title, const QString& filterName,
                            const QString& patterns, const QString& initialDirectory) override;
     void messageBox(QWidget*, const QString& prompt, int buttons, const QString& title) override;
     QString inputBox(QWidget*, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
+    SaveAnswer askToSave(QWidget*, const QString& prompt, const QString& title) override;
     void showModal(QDialog& dialog) override;
     void beep() override { ++beeps; }
     double random() override;
@@ -58,6 +64,7 @@ class FakeServices : public Services {
     void processPendingEvents() override;
     bool deleteFile(const QString& path) override;
     QSizeF screenSizeTwips() override { return screen; }
+    qint64 clockMilliseconds() override { return clock; }
     QString currentDirectory() override { return directory; }
     void setCurrentDirectory(const QString& dir) override { directory = dir; }
 

@@ -7,6 +7,7 @@
 #include "rules/DragRules.h"
 #include "rules/GatherPlan.h"
 #include "rules/Orientation.h"
+#include "rules/PlayClock.h"
 
 #include <QTest>
 
@@ -139,6 +140,8 @@ class PiecesCoreTest : public QObject {
 
     void orientationSteps_data();
     void orientationSteps();
+    void quarterTurnsBothWays_data();
+    void quarterTurnsBothWays();
 
     void slotPoolDrawsInOrder_data();
     void slotPoolDrawsInOrder();
@@ -159,6 +162,12 @@ class PiecesCoreTest : public QObject {
     void snaps();
     void gesture_data();
     void gesture();
+    void wheelNotches_data();
+    void wheelNotches();
+
+    void playClock();
+    void playTimeText_data();
+    void playTimeText();
 
     void tokenPoolLayout_data();
     void tokenPoolLayout();
@@ -326,6 +335,41 @@ void PiecesCoreTest::orientationSteps()
     // A quarter turn keeps the side, a turn-over keeps the quarter count.
     QCOMPARE(o.quarterTurned().isTurnedOver(), o.isTurnedOver());
     QCOMPARE(o.turnedOver().code() % 4, code % 4);
+}
+
+void PiecesCoreTest::quarterTurnsBothWays_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("quarters");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0 back") << 0 << -1 << 3;
+    QTest::newRow("3 back") << 3 << -1 << 2;
+    QTest::newRow("1 back") << 1 << -1 << 0;
+    QTest::newRow("4 back") << 4 << -1 << 7;
+    QTest::newRow("7 back") << 7 << -1 << 6;
+    QTest::newRow("5 back") << 5 << -1 << 4;
+    QTest::newRow("3 forward") << 3 << 1 << 0;
+    QTest::newRow("7 forward") << 7 << 1 << 4;
+    QTest::newRow("2 twice forward") << 2 << 2 << 0;
+    QTest::newRow("6 twice back") << 6 << -2 << 4;
+    QTest::newRow("1 three back") << 1 << -3 << 2;
+    QTest::newRow("5 five forward") << 5 << 5 << 6;
+    QTest::newRow("0 none") << 0 << 0 << 0;
+    QTest::newRow("6 none") << 6 << 0 << 6;
+    QTest::newRow("4 nine back") << 4 << -9 << 7;
+}
+
+void PiecesCoreTest::quarterTurnsBothWays()
+{
+    QFETCH(int, code);
+    QFETCH(int, quarters);
+    QFETCH(int, expected);
+    const Orientation o(code);
+    QCOMPARE(o.quarterTurns(quarters).code(), expected);
+    // One forward is the click's quarter turn; back undoes forward.
+    QCOMPARE(o.quarterTurns(1), o.quarterTurned());
+    QCOMPARE(o.quarterTurns(quarters).quarterTurns(-quarters), o);
+    QCOMPARE(o.quarterTurns(quarters).isTurnedOver(), o.isTurnedOver());
 }
 
 void PiecesCoreTest::slotPoolDrawsInOrder_data()
@@ -649,6 +693,81 @@ void PiecesCoreTest::gesture()
     QFETCH(bool, turnOverAllowed);
     QFETCH(DragRules::Gesture, expected);
     QCOMPARE(DragRules::gesture(fixed, button, shift, {translateOnly, turnOverAllowed}), expected);
+}
+
+void PiecesCoreTest::wheelNotches_data()
+{
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QList<int>>("notches"); // after each delta
+    QTest::addColumn<int>("remainder");
+    QTest::newRow("a notch away") << QList<int>{120} << QList<int>{1} << 0;
+    QTest::newRow("a notch towards") << QList<int>{-120} << QList<int>{-1} << 0;
+    QTest::newRow("three at once") << QList<int>{360} << QList<int>{3} << 0;
+    QTest::newRow("eighths") << QList<int>{15, 15, 15, 15, 15, 15, 15, 15, 15}
+                             << QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0} << 15;
+    QTest::newRow("parts towards") << QList<int>{-50, -50, -50} << QList<int>{0, 0, -1} << -30;
+    QTest::newRow("a part back cancels") << QList<int>{90, -90, 90} << QList<int>{0, 0, 0} << 90;
+    QTest::newRow("a notch and a half") << QList<int>{180, 60} << QList<int>{1, 1} << 0;
+    QTest::newRow("away, then towards") << QList<int>{100, -230} << QList<int>{0, -1} << -10;
+}
+
+void PiecesCoreTest::wheelNotches()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(QList<int>, notches);
+    QFETCH(int, remainder);
+    int left = 0;
+    QList<int> taken;
+    for (int delta : deltas)
+        taken << DragRules::wheelNotches(left, delta);
+    QCOMPARE(taken, notches);
+    QCOMPARE(left, remainder);
+}
+
+void PiecesCoreTest::playClock()
+{
+    PlayClock clock;
+    QVERIFY(!clock.running());
+    QCOMPARE(clock.elapsed(5000), qint64(0));
+    clock.start(1000);
+    QCOMPARE(clock.elapsed(4000), qint64(3000));
+    clock.resume(4000); // already running: no restart
+    QCOMPARE(clock.elapsed(6000), qint64(5000));
+    clock.stop(7000);
+    QVERIFY(!clock.running());
+    QCOMPARE(clock.elapsed(100000), qint64(6000));
+    clock.stop(9000); // stopped already: nothing more is banked
+    QCOMPARE(clock.elapsed(9000), qint64(6000));
+    clock.resume(20000);
+    QCOMPARE(clock.elapsed(21500), qint64(7500));
+    QCOMPARE(clock.elapsed(19000), qint64(6000)); // a reading out of order takes nothing away
+    clock.start(30000);                           // a new board starts from nothing
+    QCOMPARE(clock.elapsed(30500), qint64(500));
+    clock.reset();
+    QVERIFY(!clock.running());
+    QCOMPARE(clock.elapsed(40000), qint64(0));
+}
+
+void PiecesCoreTest::playTimeText_data()
+{
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0:00";
+    QTest::newRow("under a second") << qint64(999) << "0:00";
+    QTest::newRow("seconds") << qint64(7000) << "0:07";
+    QTest::newRow("a minute") << qint64(60000) << "1:00";
+    QTest::newRow("minutes") << qint64((59 * 60 + 59) * 1000 + 999) << "59:59";
+    QTest::newRow("an hour") << qint64(3600 * 1000) << "1:00:00";
+    QTest::newRow("hours") << qint64((12 * 3600 + 5 * 60 + 9) * 1000) << "12:05:09";
+    QTest::newRow("days in hours") << qint64(100) * 3600 * 1000 << "100:00:00";
+    QTest::newRow("below nothing") << qint64(-5000) << "0:00";
+}
+
+void PiecesCoreTest::playTimeText()
+{
+    QFETCH(qint64, milliseconds);
+    QFETCH(QString, text);
+    QCOMPARE(::playTimeText(milliseconds), text);
 }
 
 void PiecesCoreTest::tokenPoolLayout_data()

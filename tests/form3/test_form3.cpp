@@ -177,12 +177,13 @@ void TestForm3::startPictureAndPanelLayout()
             texts << a->text();
         return texts;
     }();
-    // The four gestures come first, as they always have; the aids of the
-    // magnified board follow.
-    QCOMPARE(quick.mid(0, 4),
-             (QStringList{"Drag: with Left Mouse Button", "Rotate: Ctrl + Left MouseClick",
-                          "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick"}));
-    QVERIFY(quick.contains(QStringLiteral("Magnify:  Ctrl + Mouse Wheel")));
+    // The four gestures come first, as they always have; the aids follow.
+    QCOMPARE(
+        quick,
+        (QStringList{"Drag: with Left Mouse Button", "Rotate: Ctrl + Left MouseClick",
+                     "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick",
+                     "Rotate both ways: Mouse Wheel while dragging", "Magnify:  Ctrl + Mouse Wheel",
+                     "Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button"}));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
     ImageView* ref = g.c().ImaOrig;
@@ -277,8 +278,11 @@ void TestForm3::pickPictureFitsAndEnablesGrid()
     QCOMPARE(g.services.dialogs.size(), size_t(1));
     const auto& d = g.services.dialogs.front();
     QCOMPARE(d.title, QStringLiteral("Choose the file to open"));
-    QCOMPARE(d.filterName, QStringLiteral("All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)"));
-    QCOMPARE(d.patterns, QStringLiteral("*.bmp;*.gif;*.jpg;*.jpeg;*.tsl"));
+    // The classic kinds and saved games are among those listed (test_aids
+    // checks every kind).
+    const QStringList patterns = d.patterns.split(';');
+    for (const char* pattern : {"*.bmp", "*.gif", "*.jpg", "*.jpeg", "*.tsl"})
+        QVERIFY2(patterns.contains(QLatin1String(pattern)), pattern);
     QCOMPARE(g.s().gamePhase, 1);
     QCOMPARE(g.s().pictureNaturalWidth, 18000.0);
     QCOMPARE(g.c().ImaOrig->width(), 7530.0);

@@ -34,6 +34,7 @@ namespace {
 
 const QStringList kLanguages{"it", "de", "fr", "es"};
 const QString kPathMark = QStringLiteral("<path>");
+const QString kPatternsMark = QStringLiteral("<patterns>");
 // Room a button's frame takes beside its caption.
 constexpr int kButtonPadding = 8;
 
@@ -131,7 +132,11 @@ QMap<QString, QString> collectTexts()
     writeFile(notAPicture, "no picture here");
     g.pick(notAPicture);
     texts["open dialog"] = g.services.dialogs.back().title;
-    texts["open filter"] = g.services.dialogs.back().filterName;
+    // The patterns are the kinds this machine's Qt reads: the name around them
+    // is the text.
+    const FakeServices::Dialog& dialog = g.services.dialogs.back();
+    texts["open filter"] = QString(dialog.filterName)
+                               .replace(QString(dialog.patterns).replace(';', ' '), kPatternsMark);
     texts["not accepted"] = g.services.lastMessage();
     texts["not accepted title"] = g.services.messages.back().title;
 
@@ -194,6 +199,16 @@ QMap<QString, QString> collectTexts()
     texts["not saved"] = g.services.lastMessage().replace(g.s().picturePath + ".tsl", kPathMark);
     texts["not saved title"] = g.services.messages.back().title;
 #endif
+
+    // The status line of a board under way, and the question on leaving it
+    // with a piece placed and not saved.
+    g.click(c.CmdAzze);
+    g.dealt(2, 2, 1, 20, 20);
+    g.drag(0, g.home(0));
+    texts["progress"] = c.Progress->text();
+    g.form->close();
+    texts["leave question"] = g.services.saveQuestions.back().prompt;
+    texts["leave question title"] = g.services.saveQuestions.back().title;
     return texts;
 }
 
@@ -273,6 +288,8 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"mGrande", "Enlarge the Grid Area       (+)"},
         {"mPicco", "Reduce the Grid Area        (-)"},
         {"mNorma", "Reset equal Areas          (0)"},
+        {"mProgress", "Progress and Time"},
+        {"mGhost", "Ghost Picture"},
         {"mAzio", "Actions"},
         {"mGrig", "2 - Pick a &Grid..."},
         {"mPuzl", "3 - Make &Puzzle"},
@@ -290,6 +307,7 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"mQuick 2", "Rotate: Ctrl + Left MouseClick"},
         {"mQuick 3", "Upset:  Uppercase + Left MouseClick"},
         {"mQuick 4", "Cut Free:  Right MouseClick"},
+        {"mQuick 5", "Rotate both ways: Mouse Wheel while dragging"},
         {"mInfo", "In&formation"},
         {"FormA title", "    H E L P        v.4"},
         {"FormA Command1", "Exit"},
@@ -301,7 +319,7 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"Label3", "A picture tile game for the desktop"},
         {"FormI Command1", "Close"},
         {"open dialog", "Choose the file to open"},
-        {"open filter", "All files(*.bmp;*.gif;*.jpg;*.jpeg;*.tsl)"},
+        {"open filter", "Pictures and saved games (<patterns>)"},
         {"not accepted", "Immage not accepted"},
         {"not accepted title", ""}, // the application's title
         {"too few", "2 Rows and 2 Columns at least"},
@@ -322,6 +340,9 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
                       "its picture."},
         {"not saved title", "Save the Game"},
 #endif
+        {"progress", "1 of 4 placed   Time played: 0:00"},
+        {"leave question", "Save the game before leaving?"},
+        {"leave question title", "Save the Game"},
     };
     for (const auto& [where, text] : rows)
         QTest::newRow(qPrintable(where)) << where << text;
@@ -378,6 +399,17 @@ void TestLanguages::translatedTexts_data()
         {"saved",
          {"Partita salvata in <path>", "Spielstand gespeichert unter <path>",
           "Partie enregistrée dans <path>", "Partida guardada en <path>"}},
+        {"mGhost", {"Immagine fantasma", "Geisterbild", "Image fantôme", "Imagen fantasma"}},
+        {"progress",
+         {"1 di 4 al loro posto   Tempo di gioco: 0:00", "1 von 4 gelegt   Spielzeit: 0:00",
+          "1 sur 4 placées   Temps de jeu : 0:00", "1 de 4 colocadas   Tiempo de juego: 0:00"}},
+        {"leave question",
+         {"Salvare la partita prima di uscire?", "Spielstand vor dem Beenden speichern?",
+          "Enregistrer la partie avant de quitter ?", "¿Guardar la partida antes de salir?"}},
+        {"open filter",
+         {"Immagini e partite salvate (<patterns>)", "Bilder und Spielstände (<patterns>)",
+          "Images et parties enregistrées (<patterns>)",
+          "Imágenes y partidas guardadas (<patterns>)"}},
         {"FormA title",
          {"    A I U T O        v.4", "    H I L F E        v.4", "    A I D E        v.4",
           "    A Y U D A        v.4"}},
@@ -699,12 +731,26 @@ void TestLanguages::shippedGuidesReadRight()
     // It names the commands as the window shows them in that language.
     Languages::install(localeFor(language));
     QStringList names;
-    for (const char* caption :
-         {"1 - Pick an &Image", "2 - Pick a &Grid", "2 - Try the &Grid", "3 - Make &Puzzle",
-          "Gathe&r Pieces", "Clear Pu&zzle", "&Save as is", "Exit", "Translate only",
-          "... and Rotate", "... and Upset", "... and Transparece", "Full Guide", "Quick Guide",
-          "In&formation", "Enlarge the Grid Area       (+)", "Reduce the Grid Area        (-)",
-          "Reset equal Areas          (0)"})
+    for (const char* caption : {"1 - Pick an &Image",
+                                "2 - Pick a &Grid",
+                                "2 - Try the &Grid",
+                                "3 - Make &Puzzle",
+                                "Gathe&r Pieces",
+                                "Clear Pu&zzle",
+                                "&Save as is",
+                                "Exit",
+                                "Translate only",
+                                "... and Rotate",
+                                "... and Upset",
+                                "... and Transparece",
+                                "Full Guide",
+                                "Quick Guide",
+                                "In&formation",
+                                "Enlarge the Grid Area       (+)",
+                                "Reduce the Grid Area        (-)",
+                                "Reset equal Areas          (0)",
+                                "Progress and Time",
+                                "Ghost Picture"})
         names << QCoreApplication::translate("Form3", caption);
     for (const char* caption : {"Gather by Colour", "Edge Pieces First"})
         names << QCoreApplication::translate("Form3", caption);
