@@ -1,5 +1,9 @@
 #include "Harness.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/ImageView.h"
 #include "platform/Twips.h"
 
@@ -26,6 +30,11 @@ double peakResidentMiB()
 
 bool resetPeakResident()
 {
+#if defined(__GLIBC__)
+    // Memory an earlier board freed, which the allocator still holds, is no
+    // part of this board's play.
+    malloc_trim(0);
+#endif
 #if defined(Q_OS_LINUX)
     // Linux lets a process set its peak back to the current size.
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -95,6 +104,9 @@ void BenchWindow::newWindow()
 
 void BenchWindow::paintNow()
 {
+    QCoreApplication::sendPostedEvents();
+    // A paint asked for while that batch was delivered (a view shown by it)
+    // waits for the next one.
     QCoreApplication::sendPostedEvents();
 }
 

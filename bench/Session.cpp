@@ -6,6 +6,7 @@
 #include "platform/PictureFile.h"
 #include "rules/Magnification.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -59,6 +60,9 @@ void Session::playOnce(const QString& path)
     dragBackAndForth(QStringLiteral("move"));
     magnifyScrollAndDrag();
     record(QStringLiteral("gather"), timedGather());
+    gatherByColour();
+    toggleGhost();
+    wheelTurns();
     record(QStringLiteral("zoom"), timedZoomStep());
     saveAndResume(path);
     PictureFile::waitForBackgroundSaves();
@@ -208,6 +212,58 @@ void Session::magnifyScrollAndDrag()
     dragBackAndForth(QStringLiteral("move_4x"));
     while (s.magnification > Magnification::kActualSize)
         step(-1);
+}
+
+void Session::gatherByColour()
+{
+    QAction* byColour = form_->controls().mColore;
+    byColour->trigger();
+    if (!byColour->isChecked()) failHere(QStringLiteral("gather by colour: not ticked"));
+    record(QStringLiteral("gather_colour"), timedGather());
+    byColour->trigger();
+}
+
+void Session::toggleGhost()
+{
+    QAction* ghost = form_->controls().mGhost;
+    for (int turn = 0; turn < 2; ++turn) {
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        ghost->trigger();
+        paintNow();
+        record(QStringLiteral("ghost"), elapsedMs(timer));
+
+        if (form_->controls().ImaGhost->visible() != ghost->isChecked() || watch_.painted.empty())
+            failHere(QStringLiteral("ghost: not shown or hidden as ticked"));
+    }
+}
+
+void Session::wheelTurns()
+{
+    const int turned = turnedPieceNearTheMiddle();
+    if (turned < 0) failHere(QStringLiteral("wheel: no turned piece"));
+    ImageView* view = form_->controls().ImA->at(turned);
+    const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
+    sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    paintNow();
+    const GameState& s = form_->state();
+    for (int notch = 0; notch < 2 * std::max(1, moves_ / 10); ++notch) {
+        const int before = s.pieceOrientation[turned];
+        const QPoint at = view->rect().center();
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, notch % 2 ? -120 : 120),
+                          Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(view, &wheel);
+        paintNow();
+        record(QStringLiteral("wheel_turn"), elapsedMs(timer));
+        if (s.pieceOrientation[turned] == before || !watch_.painted.count(view))
+            failHere(QStringLiteral("wheel: the piece did not turn and paint"));
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    paintNow();
 }
 
 void Session::saveAndResume(const QString& path)

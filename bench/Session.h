@@ -36,6 +36,12 @@ class Session : public BenchWindow {
     // Up the magnifications to four times, a step at a time about the grid's
     // middle, scrolls and drags there, and back down to actual size.
     void magnifyScrollAndDrag();
+    // Gathers with "Gather by Colour" ticked, and back.
+    void gatherByColour();
+    // "Ghost Picture" on and off, each timed.
+    void toggleGhost();
+    // Turns a dragged piece with the wheel, a notch one way, then the other.
+    void wheelTurns();
     void saveAndResume(const QString& path);
 
     int turnedPieceNearTheMiddle() const;

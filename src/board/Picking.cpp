@@ -175,9 +175,14 @@ PictureFile::Loaded LoadPicture(Game& game, const QString& path)
 {
     const QSizeF screen = game.services.screenSizeTwips();
     const double ratio = game.c.pBox.devicePixelRatio();
-    return PictureFile::load(path, [screen, ratio](QSize filePixels) {
-        return Geometry::pictureDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
-    });
+    return PictureFile::load(
+        path,
+        [screen, ratio](QSize filePixels) {
+            return Geometry::pictureDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
+        },
+        [screen, ratio](QSize filePixels) {
+            return Geometry::referenceDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
+        });
 }
 
 } // namespace Board

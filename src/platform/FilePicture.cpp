@@ -8,6 +8,7 @@ namespace {
 // Reduced copies go no further: a picture is never drawn smaller than this
 // many times over by the views that show it whole.
 constexpr int kMaxReduction = 16;
+constexpr size_t kKeptReductions = 2;
 
 // Every 2 x 2 block of pixels averaged into one: an exact area average, in one
 // pass over the picture, several times quicker than a general scaler.
@@ -78,10 +79,15 @@ QImage FilePicture::pixelsFor(QSize device) const
         divisor *= 2;
     if (divisor == 1 || !reductions_) return pixels_;
     std::map<int, QImage>& kept = reductions_->byDivisor;
-    if (const auto found = kept.find(divisor); found != kept.end()) return found->second;
-    // Halved as often as needed from the finest copy kept, and only the copy
-    // asked for is kept: a photo holds one reduced copy at a time, the one the
-    // board's present magnification draws from.
+    if (const auto found = kept.find(divisor); found != kept.end()) {
+        std::vector<int>& recent = reductions_->recent;
+        recent.erase(std::remove(recent.begin(), recent.end(), divisor), recent.end());
+        recent.push_back(divisor);
+        return found->second;
+    }
+    // Halved as often as needed from the finest copy kept. Only the two copies
+    // asked for last are kept: the reference picture's and the ghost's, at the
+    // board's present magnification.
     QImage from = pixels_;
     int fromDivisor = 1;
     for (const auto& [d, reduced] : kept)
@@ -91,7 +97,19 @@ QImage FilePicture::pixelsFor(QSize device) const
         }
     for (; fromDivisor < divisor; fromDivisor *= 2)
         from = halved(from);
-    kept.clear();
     kept[divisor] = from;
+    std::vector<int>& recent = reductions_->recent;
+    recent.push_back(divisor);
+    while (recent.size() > kKeptReductions) {
+        kept.erase(recent.front());
+        recent.erase(recent.begin());
+    }
     return from;
+}
+
+void FilePicture::keepReduced(int divisor, const QImage& reduced)
+{
+    if (!reductions_ || reduced.isNull() || divisor < 2) return;
+    reductions_->byDivisor[divisor] = reduced;
+    reductions_->recent.push_back(divisor);
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <map>
 #include <memory>
+#include <vector>
 
 // A picture as the game holds it: the pixels decoded from a file, and the size
 // of the file's own picture in pixels (upright, as the camera meant it). Every
@@ -29,9 +30,12 @@ class FilePicture {
     // What drawing the picture `device` pixels large needs to read: the pixels,
     // or a copy of them reduced by 2, 4, 8 ... as far as it still holds as
     // many on each side. Shrinking a big photo many times over reads every
-    // one of its pixels; the reduced copy is made once, and kept, by every
-    // copy of this picture, until another size is asked for.
+    // one of its pixels; the reduced copy is made once, and kept by every
+    // copy of this picture while it is among the last two asked for.
     QImage pixelsFor(QSize device) const;
+    // Keeps `reduced`, the pixels reduced by `divisor` (2, 4, 8 ...), as if
+    // pixelsFor had made it.
+    void keepReduced(int divisor, const QImage& reduced);
     bool isReduced() const { return pixels_.size() != fileSize_; }
 
     // The pixels that show the rectangle `fileRect` of the file's picture:
@@ -42,6 +46,7 @@ class FilePicture {
   private:
     struct Reductions {
         std::map<int, QImage> byDivisor;
+        std::vector<int> recent; // the divisors kept, the last asked for last
     };
     QImage pixels_;
     QSize fileSize_;

@@ -170,17 +170,20 @@ void ImageView::paintEvent(QPaintEvent*)
     // afterwards only blits.
     if (scaled_.isNull() || scaled_.size() != device) {
         // Many views can show one picture at one size (the backs of hundreds
-        // of turned-over pieces): the first one scales it, the others share it.
+        // of turned-over pieces): the first one scales it, the others share
+        // it. A picture no other view holds (a piece's own cell) is not kept
+        // for sharing.
+        const bool shared = !pixels.isDetached();
         const QString key = QStringLiteral("ImageView/%1/%2x%3/%4")
                                 .arg(pixels.cacheKey())
                                 .arg(device.width())
                                 .arg(device.height())
                                 .arg(dpr);
-        if (!QPixmapCache::find(key, &scaled_)) {
+        if (!shared || !QPixmapCache::find(key, &scaled_)) {
             scaled_ = QPixmap::fromImage(picture_.pixelsFor(device).scaled(
                 device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             scaled_.setDevicePixelRatio(dpr);
-            QPixmapCache::insert(key, scaled_);
+            if (shared) QPixmapCache::insert(key, scaled_);
         }
     }
     painter.drawPixmap(0, 0, scaled_);

@@ -15,7 +15,10 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace PictureFile {
@@ -126,7 +129,55 @@ qint64 jpegCoefficientBytes(QIODevice& in)
     }
 }
 
-Loaded load(const QString& path, const ScaleRule& scaleFor)
+namespace {
+// Reads at the decoder's own reduced scale, with nothing resampled after it:
+// asked for a size it does not make itself, Qt scales the picture once more.
+// Whole blocks of `scale` pixels give exactly its size; what is left over at
+// the right and bottom edges (less than one pixel of the result) is left out.
+void readAtScale(QImageReader& reader, QSize stored, int scale)
+{
+    if (scale <= 1) return;
+    const QRect whole(0, 0, stored.width() / scale * scale, stored.height() / scale * scale);
+    reader.setClipRect(whole);
+    reader.setScaledSize(reduced(whole.size(), scale));
+}
+
+// The same photo decoded small on the second core while the first decodes it
+// whole: the reference picture is drawn from it at once, instead of the whole
+// picture being shrunk after its decode. Only for a photo the decoder reads
+// scan by scan; a progressive one would hold its coefficients twice.
+class SmallCopy {
+  public:
+    SmallCopy(const QString& path, QSize stored, int scale)
+    {
+        try {
+            thread_ = std::thread([this, path, stored, scale] {
+                QImageReader reader(path);
+                reader.setDecideFormatFromContent(true);
+                reader.setAutoTransform(true);
+                readAtScale(reader, stored, scale);
+                if (!reader.read(&picture_)) picture_ = QImage();
+            });
+        } catch (const std::system_error&) { // no thread to be had: no small copy
+        }
+    }
+    ~SmallCopy() { take(); }
+    SmallCopy(const SmallCopy&) = delete;
+    SmallCopy& operator=(const SmallCopy&) = delete;
+
+    QImage take()
+    {
+        if (thread_.joinable()) thread_.join();
+        return std::exchange(picture_, QImage());
+    }
+
+  private:
+    QImage picture_;
+    std::thread thread_;
+};
+} // namespace
+
+Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& smallScaleFor)
 {
     Loaded result;
     if (path.isEmpty()) return result;
@@ -154,33 +205,32 @@ Loaded load(const QString& path, const ScaleRule& scaleFor)
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
     int scale = 1;
+    std::optional<SmallCopy> smallCopy;
+    int smallScale = 1;
     if (stored.isValid() && !stored.isEmpty()) {
         if (reader.format() == QByteArrayLiteral("jpeg")) {
+            QFile file(path);
+            const qint64 coefficients =
+                file.open(QIODevice::ReadOnly) ? jpegCoefficientBytes(file) : -1;
+            if (coefficients > kMaxJpegCoefficientBytes) return refuseForSize(upright);
             scale = decoderScale(scaleFor ? scaleFor(upright) : 1);
             // Never so small that nothing is left of a side...
             while (scale > 1 && reduced(stored, scale).isEmpty())
                 scale /= 2;
-            // ... and never so large that the pixels would not fit.
+            // ... and never so large that the pixels would not fit, together
+            // with the coefficients a progressive photo is decoded through.
+            const qint64 held = std::max<qint64>(0, coefficients);
             while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
-                   pictureBytes(reduced(stored, scale)) > kMaxPictureBytes)
+                   pictureBytes(reduced(stored, scale)) + held > kMaxPictureBytes)
                 scale *= 2;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly) &&
-                jpegCoefficientBytes(file) > kMaxJpegCoefficientBytes)
-                return refuseForSize(upright);
+            if (coefficients == 0 && smallScaleFor)
+                smallScale = decoderScale(smallScaleFor(upright));
+            if (smallScale > scale && !reduced(stored, smallScale).isEmpty() &&
+                pictureBytes(reduced(stored, scale)) <= kMaxPictureBytes)
+                smallCopy.emplace(path, stored, smallScale);
         }
         if (pictureBytes(reduced(stored, scale)) > kMaxPictureBytes) return refuseForSize(upright);
-        if (scale > 1) {
-            // The decoder's own reduced scale, with nothing resampled after it:
-            // asked for a size it does not make itself, Qt scales the picture
-            // once more. Whole blocks of `scale` pixels give exactly its size;
-            // what is left over at the right and bottom edges (less than one
-            // pixel of the result) is left out.
-            const QRect whole(0, 0, stored.width() / scale * scale,
-                              stored.height() / scale * scale);
-            reader.setClipRect(whole);
-            reader.setScaledSize(reduced(whole.size(), scale));
-        }
+        readAtScale(reader, stored, scale);
     }
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
@@ -199,6 +249,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor)
     } else {
         result.picture = FilePicture(picture);
     }
+    if (smallCopy) result.picture.keepReduced(smallScale / scale, smallCopy->take());
     return result;
 }
 

@@ -45,9 +45,13 @@ struct Loaded {
 
 // Loads a picture file; an empty path gives an empty picture and no error. A
 // JPEG is decoded at the scale `scaleFor` chooses (the whole file without
-// one), reduced further when its pixels would not fit the bound; every other
-// format is decoded whole.
-Loaded load(const QString& path, const ScaleRule& scaleFor = {});
+// one), reduced further when its pixels, with the coefficients a progressive
+// JPEG is decoded through, would not fit the bound; every other format is
+// decoded whole. A JPEG read scan by scan is also decoded, on another thread
+// at the same time, at the smaller scale `smallScaleFor` chooses, and the
+// picture keeps that copy to be drawn small from.
+Loaded load(const QString& path, const ScaleRule& scaleFor = {},
+            const ScaleRule& smallScaleFor = {});
 
 // Bytes of coefficients the JPEG decoder buffers for a file read from `jpeg`:
 // 0 when it decodes scan by scan, -1 when the headers do not tell.

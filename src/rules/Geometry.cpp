@@ -108,16 +108,35 @@ QSize largestPictureView(QSize file, QSizeF screen, double twipsPerPixel, double
     return QSize(devicePixels(width), devicePixels(height));
 }
 
+namespace {
+// The smallest of 1/8, 1/4, 1/2 that still holds `need` on each axis, else 1.
+int scaleHolding(QSize file, QSize need)
+{
+    need = need.expandedTo(QSize(1, 1));
+    for (int d : {8, 4, 2})
+        if (file.width() / d >= need.width() && file.height() / d >= need.height()) return d;
+    return 1;
+}
+} // namespace
+
+int referenceDecodeScale(QSize file, QSizeF screen, double twipsPerPixel, double ratio)
+{
+    if (file.isEmpty() || twipsPerPixel <= 0 || ratio <= 0) return 1;
+    const Fit fit =
+        fitReference(QSizeF(file.width() * twipsPerPixel, file.height() * twipsPerPixel),
+                     referenceMaxima(screen));
+    auto devicePixels = [&](double twips) {
+        return static_cast<int>(std::ceil(twips / twipsPerPixel * ratio - 1e-6));
+    };
+    return scaleHolding(file, QSize(devicePixels(fit.width), devicePixels(fit.height)));
+}
+
 int pictureDecodeScale(QSize file, QSizeF screen, double twipsPerPixel, double ratio,
                        double magnification)
 {
     const QSize view = largestPictureView(file, screen, twipsPerPixel, ratio);
-    const QSize need = QSize(int(std::ceil(view.width() * magnification - 1e-6)),
-                             int(std::ceil(view.height() * magnification - 1e-6)))
-                           .expandedTo(QSize(1, 1));
-    for (int d : {8, 4, 2})
-        if (file.width() / d >= need.width() && file.height() / d >= need.height()) return d;
-    return 1;
+    return scaleHolding(file, QSize(int(std::ceil(view.width() * magnification - 1e-6)),
+                                    int(std::ceil(view.height() * magnification - 1e-6))));
 }
 
 } // namespace Geometry

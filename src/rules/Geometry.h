@@ -86,6 +86,12 @@ QSize largestPictureView(QSize filePixels, QSizeF screenTwips, double twipsPerPi
 int pictureDecodeScale(QSize filePixels, QSizeF screenTwips, double twipsPerPixel,
                        double devicePixelRatio, double magnification = Magnification::kLargest);
 
+// The reduced scale 1/d at which the reference picture, fitted at actual
+// size, still has a pixel of the photo for every device pixel it covers:
+// what the picture's first view needs, long before a magnified board does.
+int referenceDecodeScale(QSize filePixels, QSizeF screenTwips, double twipsPerPixel,
+                         double devicePixelRatio);
+
 // Round to the nearest whole number, a half to the even neighbour.
 double roundHalfEven(double value);
 
