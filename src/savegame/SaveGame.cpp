@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -26,6 +27,25 @@ QString saveTitle()
 }
 // A saved game is a few lines per piece; anything far larger is not one.
 constexpr qint64 kMaxSaveFileBytes = 1 << 20;
+
+// Where the game on the board is saved: beside its picture, as the picture's
+// name followed by ".tsl". A game taken up from a file of that name in other
+// letter case (NAME.TSL) goes back into that file, so that finishing it, which
+// deletes that file, leaves no saved game of it behind.
+QString savePath(const GameState& s)
+{
+    const QString extension = QStringLiteral(".tsl");
+    const QString beside = s.boardPicturePath + extension;
+    const QString& resumed = s.resumedSavePath;
+    if (!resumed.endsWith(extension, Qt::CaseInsensitive)) return beside;
+    auto absolute = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    // A file moved away from its picture is not beside it: the game goes
+    // beside the picture then, as any other.
+    if (absolute(resumed.chopped(extension.size())) != absolute(s.boardPicturePath)) return beside;
+    return resumed;
+}
 } // namespace
 
 void mSalva_Click(Game& game)
@@ -37,7 +57,7 @@ void mSalva_Click(Game& game)
     // another file (or none) while this picture stays in play: saved under that
     // name, the game would come back with the wrong picture, or not at all.
     const QString picture = s.boardPicturePath;
-    const QString path = picture + QStringLiteral(".tsl");
+    const QString path = savePath(s);
 
     SaveFile::SavedGame saved;
     saved.picturePath = picture;

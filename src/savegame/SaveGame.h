@@ -4,7 +4,9 @@ struct Game;
 
 namespace SaveGame {
 
-// "&Save as is": writes picturePath + ".tsl" for the game under way.
+// "&Save as is": writes the game under way beside its picture, as the
+// picture's path + ".tsl", or back into the file beside the picture that it
+// was taken up from when that file's extension is in other letter case.
 void mSalva_Click(Game& game);
 
 // Takes up the saved game at picturePath. The whole file is checked before the

@@ -7,7 +7,9 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +59,8 @@ class TestForm3 : public QObject {
     void resumeRefusesBrokenFiles();
     void completingDeletesOnlyAResumedGamesFile();
     void completingDeletesTheFileItWasResumedFrom();
+    void resumedGameIsSavedBackBesideItsPicture_data();
+    void resumedGameIsSavedBackBesideItsPicture();
     void resumedGameGetsAnArrangementThatFinishesIt_data();
     void resumedGameGetsAnArrangementThatFinishesIt();
     void saveFailureIsReported();
@@ -832,6 +836,8 @@ void TestForm3::completingDeletesTheFileItWasResumedFrom()
     // name differs only in case.
     const QString lower = g.savedHalfDone();
     const QString upper = g.s().picturePath + ".TSL";
+    if (TestFiles::ignoresCase(g.dir.path()))
+        QSKIP("The file system takes both names for one file");
     QVERIFY(QFile::copy(lower, upper));
 
     g.click(g.c().CmdAzze);
@@ -848,6 +854,58 @@ void TestForm3::completingDeletesTheFileItWasResumedFrom()
     QCOMPARE(g.s().gamePhase, 4);
     QVERIFY(g.services.messages.size() == 1); // "Game saved in" only
     QVERIFY(QFile::exists(lower));
+}
+
+void TestForm3::resumedGameIsSavedBackBesideItsPicture_data()
+{
+    // The saved game's folder (beside the picture or in a folder of its own)
+    // and the extension of its name; whether saving again writes that file.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("savedBack");
+    QTest::newRow("beside, .tsl") << QString() << ".tsl" << true;
+    QTest::newRow("beside, .TSL") << QString() << ".TSL" << true;
+    QTest::newRow("beside, .Tsl") << QString() << ".Tsl" << true;
+    // Moved away from its picture: saved beside the picture, where the game
+    // saves a picture's game.
+    QTest::newRow("elsewhere, .tsl") << QStringLiteral("kept") << ".tsl" << false;
+    QTest::newRow("elsewhere, .TSL") << QStringLiteral("kept") << ".TSL" << false;
+}
+
+void TestForm3::resumedGameIsSavedBackBesideItsPicture()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, extension);
+    QFETCH(bool, savedBack);
+    GameFixture g;
+    const QString first = g.savedHalfDone();
+    const QString picture = g.s().picturePath;
+    const QDir besidePicture = QFileInfo(picture).dir();
+    const QString name = QFileInfo(picture).fileName() + extension;
+    QString resumed = besidePicture.filePath(name);
+    if (!folder.isEmpty()) {
+        QVERIFY(besidePicture.mkdir(folder));
+        resumed = besidePicture.filePath(folder + '/' + name);
+    }
+    if (resumed != first) QVERIFY(QFile::rename(first, resumed));
+
+    g.click(g.c().CmdAzze);
+    g.pick(resumed);
+    QCOMPARE(g.s().gamePhase, 3);
+    g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::RightButton);
+    g.trigger("mSalva");
+    const QString saved = savedBack ? resumed : picture + ".tsl";
+    QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
+    QVERIFY(TestFiles::readAll(saved).contains("\r\n#FALSE#,0,"));
+
+    // Finishing deletes the file the game came from; saved back into it, no
+    // other saved game is left of this board.
+    QVERIFY(g.finishBoard());
+    QCOMPARE(g.services.deleted, std::vector<QString>{resumed});
+    QVERIFY(!QFile::exists(resumed));
+    QCOMPARE(QFile::exists(picture + ".tsl"), !savedBack);
+    QCOMPARE(besidePicture.entryList({QFileInfo(picture).fileName() + ".*"}, QDir::Files).size(),
+             savedBack ? 0 : 1);
 }
 
 void TestForm3::resumedGameGetsAnArrangementThatFinishesIt_data()
