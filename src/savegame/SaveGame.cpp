@@ -6,8 +6,6 @@
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
 #include "rules/Deal.h"
-#include "rules/Geometry.h"
-#include "rules/GridInput.h"
 #include "rules/SaveFile.h"
 
 #include <QAction>
@@ -32,7 +30,7 @@ constexpr qint64 kMaxSaveFileBytes = 1 << 20;
 // name followed by ".tsl". A game taken up from a file of that name in other
 // letter case (NAME.TSL) goes back into that file, so that finishing it, which
 // deletes that file, leaves no saved game of it behind.
-QString savePath(const GameState& s)
+QString savedGamePath(const GameState& s)
 {
     const QString extension = QStringLiteral(".tsl");
     const QString beside = s.boardPicturePath + extension;
@@ -57,7 +55,7 @@ void mSalva_Click(Game& game)
     // another file (or none) while this picture stays in play: saved under that
     // name, the game would come back with the wrong picture, or not at all.
     const QString picture = s.boardPicturePath;
-    const QString path = savePath(s);
+    const QString path = savedGamePath(s);
 
     SaveFile::SavedGame saved;
     saved.picturePath = picture;
@@ -119,11 +117,6 @@ bool ResumeSavedGame(Game& game)
     const SaveFile::SavedGame& saved = parsed.game;
     const PictureFile::Loaded loaded = Board::LoadPicture(game, saved.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) return false;
-    // A grid the picture is too small for is refused by the grid command; a
-    // saved game never had one.
-    if (!Geometry::gridFitsPicture(loaded.picture.fileSize(), GridInput::wholeCount(saved.rows),
-                                   GridInput::wholeCount(saved.columns)))
-        return false;
 
     // Everything is sound: only now does the board change.
     const QString savePath = s.picturePath;
@@ -132,7 +125,7 @@ bool ResumeSavedGame(Game& game)
 
     c.Righe->setText(saved.rows);
     c.Colonne->setText(saved.columns);
-    Board::CmdGriglia_Click(game);
+    Board::CmdGriglia_Click(game, Board::GridFrom::kSavedGame);
     // The grid command starts a game of its own; this grid is the saved game's.
     s.resumingGame = true;
     s.resumedSavePath = savePath;

@@ -61,6 +61,7 @@ class TestForm3 : public QObject {
     void completingDeletesTheFileItWasResumedFrom();
     void resumedGameIsSavedBackBesideItsPicture_data();
     void resumedGameIsSavedBackBesideItsPicture();
+    void resumesAGridFinerThanThePicture();
     void resumedGameGetsAnArrangementThatFinishesIt_data();
     void resumedGameGetsAnArrangementThatFinishesIt();
     void saveFailureIsReported();
@@ -771,11 +772,6 @@ void TestForm3::resumeRefusesBrokenFiles_data()
                                    "#FALSE#,3,3\r\n";
     QTest::newRow("missing picture")
         << QByteArray("\"nowhere/none.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
-    // Sound in itself, but the 40 x 40 picture has fewer pixels than 41 rows.
-    QByteArray tall("\"PICTURE\"\r\n\"41\",\"2\",3\r\n");
-    for (int slot = 0; slot < 82; ++slot)
-        tall += "#FALSE#,0," + QByteArray::number(slot) + "\r\n";
-    QTest::newRow("more rows than the picture has pixels") << tall;
     QTest::newRow("path with commas, not a picture")
         << QByteArray("\"a,b,c.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
 }
@@ -906,6 +902,48 @@ void TestForm3::resumedGameIsSavedBackBesideItsPicture()
     QCOMPARE(QFile::exists(picture + ".tsl"), !savedBack);
     QCOMPARE(besidePicture.entryList({QFileInfo(picture).fileName() + ".*"}, QDir::Files).size(),
              savedBack ? 0 : 1);
+}
+
+void TestForm3::resumesAGridFinerThanThePicture()
+{
+    // Saved before the grid command refused more rows than the picture has
+    // pixels: the board comes back, each cell a pixel high.
+    GameFixture g;
+    const QString picture = g.writePicture("thin.bmp", 2, 2, 20, 3); // 40 x 6 pixels
+    QByteArray file = '"' + picture.toLocal8Bit() + "\"\r\n\"8\",\"2\",1\r\n";
+    for (int i = 0; i < 16; ++i)
+        file +=
+            QByteArray(i == 5 ? "#TRUE#" : "#FALSE#") + ",0," + QByteArray::number(15 - i) + "\r\n";
+    const QString path = picture + ".tsl";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+
+    g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().pieceCount, 16);
+    QCOMPARE(g.c().liO->count(), 9);
+    for (int i = 0; i < 16; ++i) {
+        const QImage shown = g.piece(i)->picture();
+        QVERIFY2(!shown.isNull() && shown.height() >= 1, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(g.piece(5)->left(), g.home(5).x());
+    QVERIFY(g.finishBoard());
+    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.services.deleted, std::vector<QString>{path});
+
+    // A new grid as fine as that is still refused.
+    g.click(g.c().CmdAzze);
+    g.pick(picture);
+    g.c().Righe->setText("8");
+    g.c().Colonne->setText("2");
+    g.click(g.c().CmdGriglia);
+    QCOMPARE(
+        g.services.lastMessage(),
+        QStringLiteral("The picture is too small for this grid: choose fewer Rows or Columns"));
+    QCOMPARE(g.s().gamePhase, 1);
 }
 
 void TestForm3::resumedGameGetsAnArrangementThatFinishesIt_data()
