@@ -665,8 +665,23 @@ void TestLanguages::guideInThePlayersLanguage_data()
                                         << "program it";
     QTest::newRow("installed") << QStringList{"share it", "program en", "share en"} << "it"
                                << "share it";
-    QTest::newRow("the current directory first") << QStringList{"current en", "program it"} << "it"
-                                                 << "current en";
+    // The player's language before English wherever the guides lie; among
+    // guides in one language, the current directory first.
+    QTest::newRow("in the language, beside the English")
+        << QStringList{"current en", "current it"} << "it"
+        << "current it";
+    QTest::newRow("in the language, after an English one")
+        << QStringList{"current en", "program it"} << "it"
+        << "program it";
+    QTest::newRow("installed in the language, after English ones")
+        << QStringList{"current en", "program en", "share it"} << "it"
+        << "share it";
+    QTest::newRow("the current directory first")
+        << QStringList{"current it", "program it", "share it"} << "it"
+        << "current it";
+    QTest::newRow("English from the current directory first")
+        << QStringList{"current en", "program en", "program it"} << "de"
+        << "current en";
     QTest::newRow("English where none in the language")
         << QStringList{"program it", "share en"} << "de"
         << "share en";
