@@ -22,9 +22,26 @@ namespace PictureFile {
 
 namespace {
 
-qint64 pictureBytes(QSize size)
+qint64 gPixelBound = kMaxPicturePixels;
+
+bool tooManyPixels(QSize size)
 {
-    return qint64(size.width()) * size.height() * kBytesPerPixel;
+    return qint64(size.width()) * size.height() > gPixelBound;
+}
+
+// Qt's decoders refuse to make room for more than a number of megabytes, which
+// they count in the bytes of the pixels they make: a picture of 16 bits a
+// channel takes twice those of others. Held to the bound in pixels whatever
+// their depth.
+int allocationLimitMiB(QImage::Format decoded)
+{
+    qint64 bytesPerPixel = kBytesPerPixel;
+    // A decoder that could not read the headers may name no format at all.
+    if (decoded > QImage::Format_Invalid && decoded < QImage::NImageFormats)
+        bytesPerPixel =
+            std::max<qint64>(bytesPerPixel, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+    constexpr qint64 kMiB = 1 << 20;
+    return int((gPixelBound * bytesPerPixel + kMiB - 1) / kMiB);
 }
 
 // What a decoder at 1/scale holds of whole blocks of scale x scale pixels.
@@ -49,6 +66,11 @@ int decoderScale(int wanted)
 }
 
 } // namespace
+
+void setPixelBoundForTesting(qint64 pixels)
+{
+    gPixelBound = pixels > 0 ? pixels : kMaxPicturePixels;
+}
 
 qint64 jpegCoefficientBytes(QIODevice& in)
 {
@@ -142,8 +164,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor)
         result.tooLarge = true;
         return result;
     };
-    // Qt's decoders refuse to make room for more than the bound.
-    QImageReader::setAllocationLimit(int(kMaxPictureBytes >> 20));
+    QImageReader::setAllocationLimit(allocationLimitMiB(QImage::Format_Invalid));
     QImageReader reader(path);
     // Trust the contents, not the extension: a file named .jpg may hold a GIF.
     reader.setDecideFormatFromContent(true);
@@ -162,14 +183,14 @@ Loaded load(const QString& path, const ScaleRule& scaleFor)
                 scale /= 2;
             // ... and never so large that the pixels would not fit.
             while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
-                   pictureBytes(reduced(stored, scale)) > kMaxPictureBytes)
+                   tooManyPixels(reduced(stored, scale)))
                 scale *= 2;
             QFile file(path);
             if (file.open(QIODevice::ReadOnly) &&
                 jpegCoefficientBytes(file) > kMaxJpegCoefficientBytes)
                 return refuseForSize(upright);
         }
-        if (pictureBytes(reduced(stored, scale)) > kMaxPictureBytes) return refuseForSize(upright);
+        if (tooManyPixels(reduced(stored, scale))) return refuseForSize(upright);
         if (scale > 1) {
             // The decoder's own reduced scale, with nothing resampled after it:
             // asked for a size it does not make itself, Qt scales the picture
@@ -182,6 +203,9 @@ Loaded load(const QString& path, const ScaleRule& scaleFor)
             reader.setScaledSize(reduced(whole.size(), scale));
         }
     }
+    // Headers that told the size tell the depth of the pixels too.
+    QImageReader::setAllocationLimit(
+        allocationLimitMiB(stored.isValid() ? reader.imageFormat() : QImage::Format_Invalid));
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         result.error = reader.errorString();
@@ -189,7 +213,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor)
         return result;
     }
     // Formats that tell no size before decoding are held to the same bound.
-    if (pictureBytes(picture.size()) > kMaxPictureBytes) return refuseForSize(picture.size());
+    if (tooManyPixels(picture.size())) return refuseForSize(picture.size());
     if (scale > 1) {
         if (picture.width() > upright.width() || picture.height() > upright.height()) {
             result.error = QStringLiteral("Not a picture: %1").arg(path);
