@@ -164,10 +164,12 @@ void PutPictureOnBoard(Game& game, const FilePicture& picture, const QString& pa
 
 PictureFile::Loaded LoadPicture(Game& game, const QString& path)
 {
-    const QSizeF screen = game.services.screenSizeTwips();
-    const double ratio = game.c.pBox.devicePixelRatio();
-    return PictureFile::load(path, [screen, ratio](QSize filePixels) {
-        return Geometry::pictureDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
+    // The screen the window stands on as the picture is picked, not the one
+    // it opened on: the player may have moved it to a larger or denser one.
+    const ScreenMetrics screen = game.services.screenOf(game.c.window);
+    return PictureFile::load(path, [screen](QSize filePixels) {
+        return Geometry::pictureDecodeScale(filePixels, screen.sizeTwips, Twips::perPixel(),
+                                            screen.devicePixelRatio);
     });
 }
 

@@ -13,6 +13,13 @@ constexpr int kError = 16;
 constexpr int kInformation = 64;
 } // namespace MessageCode
 
+// A screen as the game measures it: its size in twips and the device pixels
+// to each of its pixels.
+struct ScreenMetrics {
+    QSizeF sizeTwips;
+    double devicePixelRatio = 1;
+};
+
 // Everything modal, slow or nondeterministic that the game asks of the outside
 // world. The program uses QtServices; tests use a scripted fake.
 class Services {
@@ -39,6 +46,10 @@ class Services {
     virtual void processPendingEvents() = 0;
     virtual bool deleteFile(const QString& path) = 0;
     virtual QSizeF screenSizeTwips() = 0;
+    // The screen `window` stands on now, which the player may have moved it to
+    // since the game started: the one whose pixels a picture is shown on.
+    // Where nothing tells, the screen above at its own density.
+    virtual ScreenMetrics screenOf(const QWidget* /*window*/) { return {screenSizeTwips(), 1.0}; }
     virtual QString currentDirectory() = 0;
     virtual void setCurrentDirectory(const QString& directory) = 0;
 };
