@@ -48,7 +48,7 @@ class Services {
     virtual QSizeF screenSizeTwips() = 0;
     // The screen `window` stands on now, which the player may have moved it to
     // since the game started: the one whose pixels a picture is shown on.
-    // Where nothing tells, the screen above at its own density.
+    // Unless told otherwise, that of screenSizeTwips(), a device pixel a pixel.
     virtual ScreenMetrics screenOf(const QWidget* /*window*/) { return {screenSizeTwips(), 1.0}; }
     virtual QString currentDirectory() = 0;
     virtual void setCurrentDirectory(const QString& directory) = 0;

@@ -27,22 +27,22 @@ QString saveTitle()
 constexpr qint64 kMaxSaveFileBytes = 1 << 20;
 
 // Where the game on the board is saved: beside its picture, as the picture's
-// name followed by ".tsl". A game taken up from a file of that name in other
-// letter case (NAME.TSL) goes back into that file, so that finishing it, which
-// deletes that file, leaves no saved game of it behind.
+// path followed by ".tsl". A game taken up from the file of that name with the
+// extension in other letter case (NAME.TSL) goes back into that file, so that
+// finishing it, which deletes that file, leaves no saved game of it behind.
 QString savedGamePath(const GameState& s)
 {
     const QString extension = QStringLiteral(".tsl");
-    const QString beside = s.boardPicturePath + extension;
     const QString& resumed = s.resumedSavePath;
-    if (!resumed.endsWith(extension, Qt::CaseInsensitive)) return beside;
     auto absolute = [](const QString& path) {
         return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     };
     // A file moved away from its picture is not beside it: the game goes
     // beside the picture then, as any other.
-    if (absolute(resumed.chopped(extension.size())) != absolute(s.boardPicturePath)) return beside;
-    return resumed;
+    if (resumed.endsWith(extension, Qt::CaseInsensitive) &&
+        absolute(resumed.chopped(extension.size())) == absolute(s.boardPicturePath))
+        return s.boardPicturePath + resumed.right(extension.size());
+    return s.boardPicturePath + extension;
 }
 } // namespace
 
