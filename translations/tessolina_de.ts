@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Gathe&amp;r Pieces</source>
-        <translation>Teile &amp;sammeln</translation>
+        <translation>Teile sammeln (&amp;R)</translation>
     </message>
     <message>
         <source>Clear Pu&amp;zzle</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Gathe&amp;r all Pieces</source>
-        <translation>Alle Teile &amp;sammeln</translation>
+        <translation>Alle Teile sammeln (&amp;R)</translation>
     </message>
     <message>
         <source>Arrangement</source>

@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>2 - Try the &amp;Grid</source>
-        <translation>2 - Pro&amp;bar rejilla</translation>
+        <translation>2 - Probar rejilla (&amp;G)</translation>
     </message>
     <message>
         <source>2 - Try the &amp;Grid...</source>
-        <translation>2 - Pro&amp;bar rejilla...</translation>
+        <translation>2 - Probar rejilla (&amp;G)...</translation>
     </message>
     <message>
         <source>Magnify</source>

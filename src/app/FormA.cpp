@@ -51,23 +51,20 @@ FormA::FormA(QWidget* mainWindow, Services& services)
 bool FormA::readGuide(QByteArray& text) const
 {
     const QString name = QString::fromLatin1(kGuideFileName);
-    // A guide in the current directory comes first, as the player may have
-    // put one there.
-    const QString current = services_.currentDirectory();
-    if (!current.isEmpty() && HelpText::readFile(QDir(current).filePath(name), &text)) return true;
-
-    // An installed program keeps its guides with its other shared files.
-    const QString installed =
-        programDirectory_.isEmpty()
-            ? QString()
-            : QDir(programDirectory_).filePath(QStringLiteral("../share/tessolina"));
+    // The folders in the order they are looked in: the current directory
+    // first, as the player may have put a guide there, then the program's own
+    // folder and, for an installed program, its shared files.
+    QStringList folders{services_.currentDirectory(), programDirectory_};
+    if (!programDirectory_.isEmpty())
+        folders << QDir(programDirectory_).filePath(QStringLiteral("../share/tessolina"));
+    // The guide in the player's language wherever it lies, before any English one.
     QStringList names;
     if (!guideLanguage_.isEmpty())
         names << QFileInfo(name).completeBaseName() + QLatin1Char('_') + guideLanguage_ +
                      QStringLiteral(".txt");
     names << name;
     for (const QString& guide : names) {
-        for (const QString& folder : {programDirectory_, installed}) {
+        for (const QString& folder : folders) {
             if (folder.isEmpty()) continue;
             if (HelpText::readFile(QDir(folder).filePath(guide), &text)) return true;
         }

@@ -30,9 +30,9 @@ class FormA : public QDialog {
     // (which the open dialog moves to the folder of the last picked file).
     // The program's own folder unless set.
     void setProgramDirectory(const QString& directory) { programDirectory_ = directory; }
-    // The language of the guide looked for before the English one, as "it"
-    // for TessolinaHelp_it.txt: the language of the game's translation unless
-    // set; none when the game speaks English.
+    // The language of the guide looked for, in every folder, before the
+    // English one, as "it" for TessolinaHelp_it.txt: the language of the
+    // game's translation unless set; none when the game speaks English.
     void setGuideLanguage(const QString& language) { guideLanguage_ = language; }
 
     QListWidget* Listai = nullptr;

@@ -30,10 +30,15 @@ bool DropFile(Game& game, const QString& path);
 void PutPictureOnBoard(Game& game, const FilePicture& picture, const QString& path);
 
 // Loads a picture file for the board: a JPEG at the reduced scale that still
-// holds as many pixels as this screen can show of it.
+// holds as many pixels as the screen the window stands on can show of it.
 PictureFile::Loaded LoadPicture(Game& game, const QString& path);
 
-void CmdGriglia_Click(Game& game);
+// Whose grid the grid command lays: the player's, from the boxes, or the one a
+// saved game was played on. Only a new grid is refused for having more rows or
+// columns than the picture has pixels; games saved before that refusal have
+// such grids, and their cells still take a pixel each.
+enum class GridFrom { kPlayer, kSavedGame };
+void CmdGriglia_Click(Game& game, GridFrom from = GridFrom::kPlayer);
 void mGrig_Click(Game& game);
 void BoxClick(Game& game); // Righe_Click and Colonne_Click
 void DrawGridLines(Game& game);

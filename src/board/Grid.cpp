@@ -35,7 +35,7 @@ void setPickGridCaptions(Controls& c)
     c.mGrig->setText(QCoreApplication::translate("Form3", "2 - Pick a &Grid..."));
 }
 
-void CmdGriglia_Click(Game& game)
+void CmdGriglia_Click(Game& game, GridFrom from)
 {
     GameState& s = game.s;
     Controls& c = game.c;
@@ -55,7 +55,8 @@ void CmdGriglia_Click(Game& game)
             MessageCode::kError, attention());
         return;
     }
-    if (!s.picture.isNull() && !Geometry::gridFitsPicture(s.picture.fileSize(), rows, columns)) {
+    if (from == GridFrom::kPlayer && !s.picture.isNull() &&
+        !Geometry::gridFitsPicture(s.picture.fileSize(), rows, columns)) {
         game.services.messageBox(
             c.window,
             QCoreApplication::translate("Grid", "The picture is too small for this grid: choose "

@@ -173,15 +173,18 @@ void PutPictureOnBoard(Game& game, const FilePicture& picture, const QString& pa
 
 PictureFile::Loaded LoadPicture(Game& game, const QString& path)
 {
-    const QSizeF screen = game.services.screenSizeTwips();
-    const double ratio = game.c.pBox.devicePixelRatio();
+    // The screen the window stands on as the picture is picked, not the one
+    // it opened on: the player may have moved it to a larger or denser one.
+    const ScreenMetrics screen = game.services.screenOf(game.c.window);
     return PictureFile::load(
         path,
-        [screen, ratio](QSize filePixels) {
-            return Geometry::pictureDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
+        [screen](QSize filePixels) {
+            return Geometry::pictureDecodeScale(filePixels, screen.sizeTwips, Twips::perPixel(),
+                                                screen.devicePixelRatio);
         },
-        [screen, ratio](QSize filePixels) {
-            return Geometry::referenceDecodeScale(filePixels, screen, Twips::perPixel(), ratio);
+        [screen](QSize filePixels) {
+            return Geometry::referenceDecodeScale(filePixels, screen.sizeTwips, Twips::perPixel(),
+                                                  screen.devicePixelRatio);
         });
 }
 

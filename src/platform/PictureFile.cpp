@@ -25,9 +25,27 @@ namespace PictureFile {
 
 namespace {
 
-qint64 pictureBytes(QSize size)
+qint64 gPixelBound = kMaxPicturePixels;
+
+// `heldBytes` more are held beside the pixels while they are decoded.
+bool tooManyPixels(QSize size, qint64 heldBytes = 0)
 {
-    return qint64(size.width()) * size.height() * kBytesPerPixel;
+    return qint64(size.width()) * size.height() + heldBytes / kBytesPerPixel > gPixelBound;
+}
+
+// Qt's decoders refuse to make room for more than a number of megabytes, which
+// they count in the bytes of the pixels they make: a picture of 16 bits a
+// channel takes twice those of others. Held to the bound in pixels whatever
+// their depth.
+int allocationLimitMiB(QImage::Format decoded)
+{
+    qint64 bytesPerPixel = kBytesPerPixel;
+    // A decoder that could not read the headers may name no format at all.
+    if (decoded > QImage::Format_Invalid && decoded < QImage::NImageFormats)
+        bytesPerPixel =
+            std::max<qint64>(bytesPerPixel, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+    constexpr qint64 kMiB = 1 << 20;
+    return int((gPixelBound * bytesPerPixel + kMiB - 1) / kMiB);
 }
 
 // What a decoder at 1/scale holds of whole blocks of scale x scale pixels.
@@ -52,6 +70,11 @@ int decoderScale(int wanted)
 }
 
 } // namespace
+
+void setPixelBoundForTesting(qint64 pixels)
+{
+    gPixelBound = pixels > 0 ? pixels : kMaxPicturePixels;
+}
 
 qint64 jpegCoefficientBytes(QIODevice& in)
 {
@@ -193,8 +216,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
         result.tooLarge = true;
         return result;
     };
-    // Qt's decoders refuse to make room for more than the bound.
-    QImageReader::setAllocationLimit(int(kMaxPictureBytes >> 20));
+    QImageReader::setAllocationLimit(allocationLimitMiB(QImage::Format_Invalid));
     QImageReader reader(path);
     // Trust the contents, not the extension: a file named .jpg may hold a GIF.
     reader.setDecideFormatFromContent(true);
@@ -221,17 +243,21 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
             // with the coefficients a progressive photo is decoded through.
             const qint64 held = std::max<qint64>(0, coefficients);
             while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
-                   pictureBytes(reduced(stored, scale)) + held > kMaxPictureBytes)
+                   (tooManyPixels(reduced(stored, scale)) ||
+                    tooManyPixels(reduced(stored, scale), held)))
                 scale *= 2;
             if (coefficients == 0 && smallScaleFor)
                 smallScale = decoderScale(smallScaleFor(upright));
             if (smallScale > scale && !reduced(stored, smallScale).isEmpty() &&
-                pictureBytes(reduced(stored, scale)) <= kMaxPictureBytes)
+                !tooManyPixels(reduced(stored, scale)))
                 smallCopy.emplace(path, stored, smallScale);
         }
-        if (pictureBytes(reduced(stored, scale)) > kMaxPictureBytes) return refuseForSize(upright);
+        if (tooManyPixels(reduced(stored, scale))) return refuseForSize(upright);
         readAtScale(reader, stored, scale);
     }
+    // Headers that told the size tell the depth of the pixels too.
+    QImageReader::setAllocationLimit(
+        allocationLimitMiB(stored.isValid() ? reader.imageFormat() : QImage::Format_Invalid));
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         result.error = reader.errorString();
@@ -239,7 +265,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
         return result;
     }
     // Formats that tell no size before decoding are held to the same bound.
-    if (pictureBytes(picture.size()) > kMaxPictureBytes) return refuseForSize(picture.size());
+    if (tooManyPixels(picture.size())) return refuseForSize(picture.size());
     if (scale > 1) {
         if (picture.width() > upright.width() || picture.height() > upright.height()) {
             result.error = QStringLiteral("Not a picture: %1").arg(path);

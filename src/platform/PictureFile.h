@@ -13,13 +13,15 @@ class QIODevice;
 // answers with a picture or with a reason, never a half-made picture.
 namespace PictureFile {
 
-// The decoded picture of any file is held to 320 MiB, counted at 4 bytes a
-// pixel: 80 Mi pixels (10,240 x 8,192), which keeps every picture the game
-// has ever taken, and more than 1/8 of the largest JPEG there can be (65,535
-// pixels a side). Formats that state their size in a header are refused from
-// it; the others once decoded, and the decoders themselves are held to it.
+// The decoded picture of any file is held to 80 Mi pixels (10,240 x 8,192),
+// 320 MiB at 4 bytes a pixel, which keeps every picture the game has ever
+// taken, and more than 1/8 of the largest JPEG there can be (65,535 pixels a
+// side). A picture of 16 bits a channel has as many pixels, at twice the
+// bytes. Formats that state their size in a header are refused from it; the
+// others once decoded, and the decoders themselves are held to it.
 constexpr qint64 kBytesPerPixel = 4;
 constexpr qint64 kMaxPictureBytes = qint64(320) << 20;
+constexpr qint64 kMaxPicturePixels = kMaxPictureBytes / kBytesPerPixel;
 // A progressive JPEG, or one with a scan per colour, is decoded by way of
 // every coefficient of the whole file, two bytes a sample at whatever scale:
 // enough for a progressive 200-megapixel photo.
@@ -52,6 +54,11 @@ struct Loaded {
 // picture keeps that copy to be drawn small from.
 Loaded load(const QString& path, const ScaleRule& scaleFor = {},
             const ScaleRule& smallScaleFor = {});
+
+// Holds pictures to `pixels` instead of kMaxPicturePixels, so that tests can
+// load pictures at the bound without taking hundreds of megabytes; 0 restores
+// the bound.
+void setPixelBoundForTesting(qint64 pixels);
 
 // Bytes of coefficients the JPEG decoder buffers for a file read from `jpeg`:
 // 0 when it decodes scan by scan, -1 when the headers do not tell.

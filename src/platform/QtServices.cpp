@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWidget>
 
 QtServices::QtServices() : state_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()))
 {
@@ -134,6 +135,16 @@ QSizeF QtServices::screenSizeTwips()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
     return QSizeF(Twips::fromPixels(size.width()), Twips::fromPixels(size.height()));
+}
+
+ScreenMetrics QtServices::screenOf(const QWidget* window)
+{
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {screenSizeTwips(), 1.0};
+    const QSize size = screen->geometry().size();
+    return {QSizeF(Twips::fromPixels(size.width()), Twips::fromPixels(size.height())),
+            screen->devicePixelRatio()};
 }
 
 QString QtServices::currentDirectory()

@@ -22,6 +22,7 @@ class QtServices : public Services {
     void processPendingEvents() override;
     bool deleteFile(const QString& path) override;
     QSizeF screenSizeTwips() override;
+    ScreenMetrics screenOf(const QWidget* window) override;
     QString currentDirectory() override;
     void setCurrentDirectory(const QString& directory) override;
 

@@ -17,6 +17,13 @@ constexpr int kInformation = 64;
 // The answers to "save before leaving?".
 enum class SaveAnswer { Save, DontSave, Cancel };
 
+// A screen as the game measures it: its size in twips and the device pixels
+// to each of its pixels.
+struct ScreenMetrics {
+    QSizeF sizeTwips;
+    double devicePixelRatio = 1;
+};
+
 // Everything modal, slow or nondeterministic that the game asks of the outside
 // world. The program uses QtServices; tests use a scripted fake.
 class Services {
@@ -49,6 +56,10 @@ class Services {
     virtual QSizeF screenSizeTwips() = 0;
     // A steady clock in milliseconds, for the time played: never set back.
     virtual qint64 clockMilliseconds();
+    // The screen `window` stands on now, which the player may have moved it to
+    // since the game started: the one whose pixels a picture is shown on.
+    // Unless told otherwise, that of screenSizeTwips(), a device pixel a pixel.
+    virtual ScreenMetrics screenOf(const QWidget* /*window*/) { return {screenSizeTwips(), 1.0}; }
     virtual QString currentDirectory() = 0;
     virtual void setCurrentDirectory(const QString& directory) = 0;
 };

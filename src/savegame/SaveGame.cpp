@@ -6,12 +6,11 @@
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
 #include "rules/Deal.h"
-#include "rules/Geometry.h"
-#include "rules/GridInput.h"
 #include "rules/SaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -26,6 +25,25 @@ QString saveTitle()
 }
 // A saved game is a few lines per piece; anything far larger is not one.
 constexpr qint64 kMaxSaveFileBytes = 1 << 20;
+
+// Where the game on the board is saved: beside its picture, as the picture's
+// path followed by ".tsl". A game taken up from the file of that name with the
+// extension in other letter case (NAME.TSL) goes back into that file, so that
+// finishing it, which deletes that file, leaves no saved game of it behind.
+QString savedGamePath(const GameState& s)
+{
+    const QString extension = QStringLiteral(".tsl");
+    const QString& resumed = s.resumedSavePath;
+    auto absolute = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    // A file moved away from its picture is not beside it: the game goes
+    // beside the picture then, as any other.
+    if (resumed.endsWith(extension, Qt::CaseInsensitive) &&
+        absolute(resumed.chopped(extension.size())) == absolute(s.boardPicturePath))
+        return s.boardPicturePath + resumed.right(extension.size());
+    return s.boardPicturePath + extension;
+}
 } // namespace
 
 bool mSalva_Click(Game& game)
@@ -37,7 +55,7 @@ bool mSalva_Click(Game& game)
     // another file (or none) while this picture stays in play: saved under that
     // name, the game would come back with the wrong picture, or not at all.
     const QString picture = s.boardPicturePath;
-    const QString path = picture + QStringLiteral(".tsl");
+    const QString path = savedGamePath(s);
 
     SaveFile::SavedGame saved;
     saved.picturePath = picture;
@@ -115,11 +133,6 @@ bool ResumeSavedGame(Game& game)
     const SaveFile::SavedGame& saved = parsed.game;
     const PictureFile::Loaded loaded = Board::LoadPicture(game, saved.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) return false;
-    // A grid the picture is too small for is refused by the grid command; a
-    // saved game never had one.
-    if (!Geometry::gridFitsPicture(loaded.picture.fileSize(), GridInput::wholeCount(saved.rows),
-                                   GridInput::wholeCount(saved.columns)))
-        return false;
 
     // Everything is sound: only now does the board change.
     const QString savePath = s.picturePath;
@@ -128,7 +141,7 @@ bool ResumeSavedGame(Game& game)
 
     c.Righe->setText(saved.rows);
     c.Colonne->setText(saved.columns);
-    Board::CmdGriglia_Click(game);
+    Board::CmdGriglia_Click(game, Board::GridFrom::kSavedGame);
     // The grid command starts a game of its own; this grid is the saved game's.
     s.resumingGame = true;
     s.resumedSavePath = savePath;

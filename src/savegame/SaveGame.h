@@ -4,8 +4,10 @@ struct Game;
 
 namespace SaveGame {
 
-// "&Save as is": writes picturePath + ".tsl" for the game under way; false
-// when it could not be written (the player has been told why).
+// "&Save as is": writes the game under way beside its picture, as the
+// picture's path + ".tsl", or back into the file beside the picture that it
+// was taken up from when that file's extension is in other letter case;
+// false when it could not be written (the player has been told why).
 bool mSalva_Click(Game& game);
 
 // Before the program ends: with progress not saved ("&Save as is" enabled)

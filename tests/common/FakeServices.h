@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Scripted services for tests: queued answers, recorded messages, a fixed
@@ -34,6 +35,9 @@ class FakeServices : public Services {
     // Draws in order, cycling when exhausted; empty means 0.5 every time.
     std::vector<double> randoms;
     QSizeF screen{15360, 11520}; // 1024 x 768 pixels at 15 twips per pixel
+    // The screen the main window stands on: unless set, the one above at one
+    // device pixel a pixel.
+    std::optional<ScreenMetrics> windowScreen;
 
     std::vector<Message> messages;
     std::vector<Question> questions;
@@ -65,6 +69,10 @@ class FakeServices : public Services {
     bool deleteFile(const QString& path) override;
     QSizeF screenSizeTwips() override { return screen; }
     qint64 clockMilliseconds() override { return clock; }
+    ScreenMetrics screenOf(const QWidget*) override
+    {
+        return windowScreen.value_or(ScreenMetrics{screen, 1.0});
+    }
     QString currentDirectory() override { return directory; }
     void setCurrentDirectory(const QString& dir) override { directory = dir; }
 

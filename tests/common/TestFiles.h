@@ -8,4 +8,8 @@ namespace TestFiles {
 // The whole file, or nothing when it cannot be read.
 QByteArray readAll(const QString& path);
 
+// Whether the file system holding `folder` takes names that differ only in
+// letter case for the same file, as Windows and macOS do by default.
+bool ignoresCase(const QString& folder);
+
 } // namespace TestFiles

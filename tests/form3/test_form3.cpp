@@ -7,7 +7,9 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +59,9 @@ class TestForm3 : public QObject {
     void resumeRefusesBrokenFiles();
     void completingDeletesOnlyAResumedGamesFile();
     void completingDeletesTheFileItWasResumedFrom();
+    void resumedGameIsSavedBackBesideItsPicture_data();
+    void resumedGameIsSavedBackBesideItsPicture();
+    void resumesAGridFinerThanThePicture();
     void resumedGameGetsAnArrangementThatFinishesIt_data();
     void resumedGameGetsAnArrangementThatFinishesIt();
     void saveFailureIsReported();
@@ -774,11 +779,6 @@ void TestForm3::resumeRefusesBrokenFiles_data()
                                    "#FALSE#,3,3\r\n";
     QTest::newRow("missing picture")
         << QByteArray("\"nowhere/none.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
-    // Sound in itself, but the 40 x 40 picture has fewer pixels than 41 rows.
-    QByteArray tall("\"PICTURE\"\r\n\"41\",\"2\",3\r\n");
-    for (int slot = 0; slot < 82; ++slot)
-        tall += "#FALSE#,0," + QByteArray::number(slot) + "\r\n";
-    QTest::newRow("more rows than the picture has pixels") << tall;
     QTest::newRow("path with commas, not a picture")
         << QByteArray("\"a,b,c.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
 }
@@ -839,6 +839,8 @@ void TestForm3::completingDeletesTheFileItWasResumedFrom()
     // name differs only in case.
     const QString lower = g.savedHalfDone();
     const QString upper = g.s().picturePath + ".TSL";
+    if (TestFiles::ignoresCase(g.dir.path()))
+        QSKIP("The file system takes both names for one file");
     QVERIFY(QFile::copy(lower, upper));
 
     g.click(g.c().CmdAzze);
@@ -855,6 +857,100 @@ void TestForm3::completingDeletesTheFileItWasResumedFrom()
     QCOMPARE(g.s().gamePhase, 4);
     QVERIFY(g.services.messages.size() == 1); // "Game saved in" only
     QVERIFY(QFile::exists(lower));
+}
+
+void TestForm3::resumedGameIsSavedBackBesideItsPicture_data()
+{
+    // The saved game's folder (beside the picture or in a folder of its own)
+    // and the extension of its name; whether saving again writes that file.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("savedBack");
+    QTest::newRow("beside, .tsl") << QString() << ".tsl" << true;
+    QTest::newRow("beside, .TSL") << QString() << ".TSL" << true;
+    QTest::newRow("beside, .Tsl") << QString() << ".Tsl" << true;
+    // Moved away from its picture: saved beside the picture, where the game
+    // saves a picture's game.
+    QTest::newRow("elsewhere, .tsl") << QStringLiteral("kept") << ".tsl" << false;
+    QTest::newRow("elsewhere, .TSL") << QStringLiteral("kept") << ".TSL" << false;
+}
+
+void TestForm3::resumedGameIsSavedBackBesideItsPicture()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, extension);
+    QFETCH(bool, savedBack);
+    GameFixture g;
+    const QString first = g.savedHalfDone();
+    const QString picture = g.s().picturePath;
+    const QDir besidePicture = QFileInfo(picture).dir();
+    const QString name = QFileInfo(picture).fileName() + extension;
+    QString resumed = besidePicture.filePath(name);
+    if (!folder.isEmpty()) {
+        QVERIFY(besidePicture.mkdir(folder));
+        resumed = besidePicture.filePath(folder + '/' + name);
+    }
+    if (resumed != first) QVERIFY(QFile::rename(first, resumed));
+
+    g.click(g.c().CmdAzze);
+    g.pick(resumed);
+    QCOMPARE(g.s().gamePhase, 3);
+    g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::RightButton);
+    g.trigger("mSalva");
+    const QString saved = savedBack ? resumed : picture + ".tsl";
+    QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
+    QVERIFY(TestFiles::readAll(saved).contains("\r\n#FALSE#,0,"));
+
+    // Finishing deletes the file the game came from; saved back into it, no
+    // other saved game is left of this board.
+    QVERIFY(g.finishBoard());
+    QCOMPARE(g.services.deleted, std::vector<QString>{resumed});
+    QVERIFY(!QFile::exists(resumed));
+    QCOMPARE(QFile::exists(picture + ".tsl"), !savedBack);
+    QCOMPARE(besidePicture.entryList({QFileInfo(picture).fileName() + ".*"}, QDir::Files).size(),
+             savedBack ? 0 : 1);
+}
+
+void TestForm3::resumesAGridFinerThanThePicture()
+{
+    // Saved before the grid command refused more rows than the picture has
+    // pixels: the board comes back, each cell a pixel high.
+    GameFixture g;
+    const QString picture = g.writePicture("thin.bmp", 2, 2, 20, 3); // 40 x 6 pixels
+    QByteArray file = '"' + picture.toLocal8Bit() + "\"\r\n\"8\",\"2\",1\r\n";
+    for (int i = 0; i < 16; ++i)
+        file +=
+            QByteArray(i == 5 ? "#TRUE#" : "#FALSE#") + ",0," + QByteArray::number(15 - i) + "\r\n";
+    const QString path = picture + ".tsl";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+
+    g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().pieceCount, 16);
+    QCOMPARE(g.c().liO->count(), 9);
+    for (int i = 0; i < 16; ++i) {
+        const QImage shown = g.piece(i)->picture();
+        QVERIFY2(!shown.isNull() && shown.height() >= 1, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(g.piece(5)->left(), g.home(5).x());
+    QVERIFY(g.finishBoard());
+    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.services.deleted, std::vector<QString>{path});
+
+    // A new grid as fine as that is still refused.
+    g.click(g.c().CmdAzze);
+    g.pick(picture);
+    g.c().Righe->setText("8");
+    g.c().Colonne->setText("2");
+    g.click(g.c().CmdGriglia);
+    QCOMPARE(
+        g.services.lastMessage(),
+        QStringLiteral("The picture is too small for this grid: choose fewer Rows or Columns"));
+    QCOMPARE(g.s().gamePhase, 1);
 }
 
 void TestForm3::resumedGameGetsAnArrangementThatFinishesIt_data()

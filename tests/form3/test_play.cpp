@@ -695,7 +695,6 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
     QCOMPARE(g.s().pieceCount, 999);
     QCOMPARE(g.c().ImA->count(), 1000);
     QVERIFY(g.c().ImA->exists(999) && !g.c().ImA->at(999)->visible());
-    QVERIFY(kNoPiece < 0 || kNoPiece > 998);
     QVERIFY(!g.c().ImA->exists(kNoPiece));
 
     const double cw = g.s().cellWidth, ch = g.s().cellHeight, d = (cw - ch) / 2;
@@ -748,6 +747,26 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
         else
             QVERIFY(TestPictures::near(at(p, 0.5, 0.5), TestPictures::cellColour(piece),
                                        kScaledTolerance));
+    }
+
+    // Every piece is dragged by its own press, the highest too: the number
+    // that means no piece is dragged is none of theirs. A move with no press
+    // before it takes no piece along.
+    const QPointF step(30, 30);
+    for (int i = 0; i < kBigCount; ++i) {
+        ImageView* p = g.piece(i);
+        const QPointF dealtAt(p->left(), p->top());
+        const QPointF centre = dealtAt + QPointF(p->width() / 2, p->height() / 2);
+        g.moveTo(p, centre + step);
+        QCOMPARE(QPointF(p->left(), p->top()), dealtAt);
+        g.press(p, centre, Qt::LeftButton);
+        QCOMPARE(g.s().draggedPiece, i);
+        g.moveTo(p, centre + step);
+        // Upright on its own slot, it snaps home at once.
+        const QPointF expected = g.s().piecePlaced[i] ? g.home(i) : dealtAt + step;
+        QCOMPARE(QPointF(p->left(), p->top()), expected);
+        g.release(p, centre + step);
+        QCOMPARE(g.s().draggedPiece, kNoPiece);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +254,8 @@ class TestAwkwardPictures : public QObject {
     void largestPictureIsBoundedBeforeDecoding();
     void refusedFromTheHeaderNotAfterDecoding_data();
     void refusedFromTheHeaderNotAfterDecoding();
+    void deepPicturesHaveTheSamePixelBound_data();
+    void deepPicturesHaveTheSamePixelBound();
     void jpegBufferFromTheHeaders_data();
     void jpegBufferFromTheHeaders();
     void everyKindOfJpegDecodesAtAReducedScale_data();
@@ -586,6 +589,53 @@ void TestAwkwardPictures::refusedFromTheHeaderNotAfterDecoding()
     QCOMPARE(loaded.tooLarge, tooLarge);
     QVERIFY(!loaded.ok() || !tooLarge);
     if (!loaded.ok()) QVERIFY(loaded.picture.isNull());
+}
+
+void TestAwkwardPictures::deepPicturesHaveTheSamePixelBound_data()
+{
+    // Pictures of 16 bits a channel decode to twice the bytes of others, and
+    // are held to the same number of pixels all the same. The bound is brought
+    // down to 1024 x 1024 pixels for the test.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("depth"); // bits a pixel, as decoded
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("16-bit PNG at the bound") << "deep.png" << 64 << QSize(1024, 1024) << true;
+    QTest::newRow("16-bit PNG a row over") << "deep.png" << 64 << QSize(1024, 1025) << false;
+    QTest::newRow("16-bit TIFF at the bound") << "deep.tif" << 64 << QSize(1024, 1024) << true;
+    QTest::newRow("16-bit TIFF a column over") << "deep.tif" << 64 << QSize(1025, 1024) << false;
+    QTest::newRow("8-bit PNG at the bound") << "plain.png" << 32 << QSize(1024, 1024) << true;
+    QTest::newRow("8-bit PNG a row over") << "plain.png" << 32 << QSize(1024, 1025) << false;
+}
+
+void TestAwkwardPictures::deepPicturesHaveTheSamePixelBound()
+{
+    QFETCH(QString, name);
+    QFETCH(int, depth);
+    QFETCH(QSize, size);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QImage picture(size, depth == 64 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
+    const QColor colour(200, 120, 40);
+    picture.fill(colour);
+    QImageWriter writer(path);
+    if (!writer.canWrite()) QSKIP("Qt's TIFF plugin is not installed");
+    writer.setCompression(1);
+    QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
+    QCOMPARE(QImage::toPixelFormat(QImageReader(path).imageFormat()).bitsPerPixel(), uint(depth));
+
+    PictureFile::setPixelBoundForTesting(1024 * 1024);
+    const PictureFile::Loaded loaded = PictureFile::load(path);
+    PictureFile::setPixelBoundForTesting(0);
+    QVERIFY2(loaded.ok() == accepted, qPrintable(loaded.error));
+    QCOMPARE(loaded.tooLarge, !accepted);
+    if (!accepted) {
+        QVERIFY(loaded.picture.isNull());
+        return;
+    }
+    QCOMPARE(loaded.picture.fileSize(), size);
+    QCOMPARE(loaded.picture.pixels().pixelColor(size.width() - 1, size.height() - 1), colour);
 }
 
 void TestAwkwardPictures::jpegBufferFromTheHeaders_data()

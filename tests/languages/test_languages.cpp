@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -29,6 +30,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
+
+// Qt's own switch for access keys, which it documents but declares nowhere.
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool on);
 
 namespace {
 
@@ -56,18 +60,13 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The mnemonic letter of a caption: the character after a single "&".
+// The access key of a caption as the platform reads it for Alt + letter, in
+// lower case; none when the caption has no mnemonic.
 QChar accessKey(const QString& caption)
 {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return caption[i + 1].toLower();
-    }
-    return QChar();
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    if (mnemonic.isEmpty()) return QChar();
+    return QChar(char32_t(mnemonic[0].key())).toLower();
 }
 
 int accessKeyCount(const QString& caption)
@@ -240,7 +239,13 @@ QString guideFile(const QString& language)
 class TestLanguages : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { Twips::setPerPixel(15); }
+    void initTestCase()
+    {
+        Twips::setPerPixel(15);
+        // macOS reads no access keys unless told to; the captions are checked
+        // as every desktop that shows them reads them.
+        qt_set_sequence_auto_mnemonic(true);
+    }
     void cleanup() { Languages::install(QLocale::c()); }
 
     void everySystemTextWithoutTranslation_data();
@@ -255,6 +260,8 @@ class TestLanguages : public QObject {
     void translationSourcesAreComplete();
     void accessKeysUniquePerMenu_data();
     void accessKeysUniquePerMenu();
+    void accessKeysAreTheGameKeys_data();
+    void accessKeysAreTheGameKeys();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void gameKeysKeepTheirMeaning_data();
@@ -369,7 +376,7 @@ void TestLanguages::translatedTexts_data()
         {"CmdAzze", {"A&zzera puzzle", "Pu&zzle leeren", "Effacer le pu&zzle", "Borrar pu&zle"}},
         {"CmdGriglia try",
          {"2 - Prova &griglia", "2 - &Gitter testen", "2 - Tester la &grille",
-          "2 - Pro&bar rejilla"}},
+          "2 - Probar rejilla (&G)"}},
         {"mTrasp",
          {"... e trasparenza", "... und Transparenz", "... et transparence",
           "... y transparencia"}},
@@ -574,6 +581,35 @@ void TestLanguages::accessKeysUniquePerMenu()
     unique(QStringLiteral("Actions"), actions);
 }
 
+void TestLanguages::accessKeysAreTheGameKeys_data()
+{
+    // Each command's underlined letter is the key that runs it, on its button
+    // and on its menu item, with either caption of the grid command.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QChar>("key");
+    const QList<QPair<QString, QChar>> commands{
+        {"CmdImma", 'i'},        {"mImma", 'i'},     {"CmdGriglia", 'g'}, {"mGrig", 'g'},
+        {"CmdGriglia try", 'g'}, {"mGrig try", 'g'}, {"CmdPuzzle", 'p'},  {"mPuzl", 'p'},
+        {"CmdRaccogli", 'r'},    {"mRaccogli", 'r'}, {"CmdAzze", 'z'},    {"mAzze", 'z'},
+    };
+    for (const QString& language : QStringList{QString()} + kLanguages)
+        for (const auto& [where, key] : commands)
+            QTest::newRow(
+                qPrintable((language.isEmpty() ? QStringLiteral("en") : language) + " " + where))
+                << language << where << key;
+}
+
+void TestLanguages::accessKeysAreTheGameKeys()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, where);
+    QFETCH(QChar, key);
+    const QString caption = textsIn(language).value(where);
+    QVERIFY2(!caption.isEmpty(), qPrintable(where));
+    QVERIFY2(accessKey(caption) == key, qPrintable(caption));
+}
+
 void TestLanguages::captionsFitTheirBoxes_data()
 {
     accessKeysUniquePerMenu_data();
@@ -661,8 +697,23 @@ void TestLanguages::guideInThePlayersLanguage_data()
                                         << "program it";
     QTest::newRow("installed") << QStringList{"share it", "program en", "share en"} << "it"
                                << "share it";
-    QTest::newRow("the current directory first") << QStringList{"current en", "program it"} << "it"
-                                                 << "current en";
+    // The player's language before English wherever the guides lie; among
+    // guides in one language, the current directory first.
+    QTest::newRow("in the language, beside the English")
+        << QStringList{"current en", "current it"} << "it"
+        << "current it";
+    QTest::newRow("in the language, after an English one")
+        << QStringList{"current en", "program it"} << "it"
+        << "program it";
+    QTest::newRow("installed in the language, after English ones")
+        << QStringList{"current en", "program en", "share it"} << "it"
+        << "share it";
+    QTest::newRow("the current directory first")
+        << QStringList{"current it", "program it", "share it"} << "it"
+        << "current it";
+    QTest::newRow("English from the current directory first")
+        << QStringList{"current en", "program en", "program it"} << "de"
+        << "current en";
     QTest::newRow("English where none in the language")
         << QStringList{"program it", "share en"} << "de"
         << "share en";
@@ -755,6 +806,9 @@ void TestLanguages::shippedGuidesReadRight()
     for (const char* caption : {"Gather by Colour", "Edge Pieces First"})
         names << QCoreApplication::translate("Form3", caption);
     for (QString name : names) {
+        // A key added as "(&R)" after the words, where they lack its letter,
+        // is the window's, not the command's name.
+        name.remove(QRegularExpression(QStringLiteral(" \\(&.\\)")));
         name.remove('&');
         name = name.section('\t', 0, 0).section("  ", 0, 0).trimmed();
         QVERIFY2(text.contains(name), qPrintable(name));

@@ -86,6 +86,8 @@ class TestPlatform : public QObject {
     void reducedCellsTileTheirPixels();
     void hugeJpegLoadsAtAReducedScale_data();
     void hugeJpegLoadsAtAReducedScale();
+    void decodeScaleFollowsTheWindowsScreen_data();
+    void decodeScaleFollowsTheWindowsScreen();
 
     void bigQuarterTurnMovesEveryPixel_data();
     void bigQuarterTurnMovesEveryPixel();
@@ -392,7 +394,9 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     constexpr int kRows = 3, kColumns = 4;
 
     GameFixture g;
-    // The density the game draws its pieces at.
+    // The density of the screen the window stands on, which the game draws
+    // its pieces at.
+    g.services.windowScreen = ScreenMetrics{g.services.screen, ratio};
     g.c().pBox.setDevicePixelRatio(ratio);
     QImage stored = colourBlocks(size, kRows, kColumns, grey);
     if (turnedByCamera) stored = stored.transformed(QTransform().rotate(-90));
@@ -481,6 +485,43 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     for (int i = 1; i < kRows * kColumns; ++i)
         g.drag(i, g.home(i));
     QCOMPARE(g.s().gamePhase, 4);
+}
+
+void TestPlatform::decodeScaleFollowsTheWindowsScreen_data()
+{
+    // The screen the game started on, and the one its window has been moved
+    // to before the picture is picked, in twips at 15 a pixel.
+    QTest::addColumn<QSizeF>("primary");
+    QTest::addColumn<QSizeF>("moved");
+    QTest::addColumn<double>("ratio"); // of the screen moved to
+    const QSizeF small(15360, 11520), fullHd(28800, 16200);
+    QTest::newRow("to a larger screen") << small << fullHd << 1.0;
+    QTest::newRow("to a larger screen at twice the density") << small << fullHd << 2.0;
+    QTest::newRow("to the same size at twice the density") << small << small << 2.0;
+    QTest::newRow("to a smaller screen") << fullHd << small << 1.0;
+}
+
+void TestPlatform::decodeScaleFollowsTheWindowsScreen()
+{
+    QFETCH(QSizeF, primary);
+    QFETCH(QSizeF, moved);
+    QFETCH(double, ratio);
+    // A panorama: wide enough for every screen here to need a scale of its own
+    // to show it four times magnified, small enough to make quickly.
+    const QSize size(20000, 1500);
+    const int scale = Geometry::pictureDecodeScale(size, moved, 15, ratio);
+    // Each case tells the two screens apart.
+    QVERIFY(scale != Geometry::pictureDecodeScale(size, primary, 15, 1.0));
+
+    GameFixture g;
+    g.services.screen = primary;
+    g.services.windowScreen = ScreenMetrics{moved, ratio};
+    const QString path = g.dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(colourBlocks(size, 3, 4, false).save(path, "jpeg", 80));
+    g.pick(path);
+    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().picture.fileSize(), size);
+    QCOMPARE(g.s().picture.pixels().size(), QSize(size.width() / scale, size.height() / scale));
 }
 
 void TestPlatform::bigQuarterTurnMovesEveryPixel_data()
