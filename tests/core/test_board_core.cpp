@@ -38,6 +38,8 @@ class BoardCoreTest : public QObject {
     void boardReachHoldsTheGrid();
     void magnificationSteps_data();
     void magnificationSteps();
+    void referenceDecodeScale_data();
+    void referenceDecodeScale();
     void decodeScaleHoldsTheLargestView_data();
     void decodeScaleHoldsTheLargestView();
 
@@ -328,6 +330,35 @@ void BoardCoreTest::magnificationSteps()
         const double ratio = Magnification::kSteps[i] / Magnification::kSteps[i - 1];
         QVERIFY(ratio > 1.2 && ratio < 1.3);
     }
+}
+
+void BoardCoreTest::referenceDecodeScale_data()
+{
+    // The scale of the small copy a photo is first drawn from: the fitted
+    // reference picture at actual size, in device pixels.
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSizeF>("screen"); // twips
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("scale");
+    const QSizeF fullHd(28800, 16200), small(15360, 11520);
+    // Fitted 950 x 633.3 pixels: a quarter holds them, an eighth does not.
+    QTest::newRow("24 MP photo, full HD") << QSize(6000, 4000) << fullHd << 1.0 << 4;
+    QTest::newRow("24 MP photo, 4K at 200 %") << QSize(6000, 4000) << fullHd << 2.0 << 2;
+    QTest::newRow("100 MP photo, full HD") << QSize(12000, 8400) << fullHd << 1.0 << 8;
+    // Taller than wide: fitted 230 x 920 pixels.
+    QTest::newRow("3000 x 12000 portrait") << QSize(3000, 12000) << fullHd << 1.0 << 8;
+    QTest::newRow("shown at its natural size") << QSize(200, 100) << small << 1.0 << 1;
+}
+
+void BoardCoreTest::referenceDecodeScale()
+{
+    QFETCH(QSize, file);
+    QFETCH(QSizeF, screen);
+    QFETCH(double, ratio);
+    QFETCH(int, scale);
+    QCOMPARE(Geometry::referenceDecodeScale(file, screen, 15, ratio), scale);
+    // Never larger than what the board's magnified view needs.
+    QVERIFY(scale >= Geometry::pictureDecodeScale(file, screen, 15, ratio));
 }
 
 void BoardCoreTest::decodeScaleHoldsTheLargestView_data()

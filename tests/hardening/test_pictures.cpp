@@ -260,6 +260,8 @@ class TestAwkwardPictures : public QObject {
     void jpegBufferFromTheHeaders();
     void everyKindOfJpegDecodesAtAReducedScale_data();
     void everyKindOfJpegDecodesAtAReducedScale();
+    void progressiveJpegLeavesRoomForItsCoefficients_data();
+    void progressiveJpegLeavesRoomForItsCoefficients();
     void turnedAndCmykPhotosKeepTheirLook_data();
     void turnedAndCmykPhotosKeepTheirLook();
 };
@@ -702,25 +704,68 @@ void TestAwkwardPictures::everyKindOfJpegDecodesAtAReducedScale()
     QVERIFY(whole.ok());
     QVERIFY(!whole.picture.isReduced());
     QSize askedFor;
-    const PictureFile::Loaded half = PictureFile::load(path, [&askedFor](QSize filePixels) {
-        askedFor = filePixels;
-        return 2;
-    });
+    // Also a copy at a quarter, to draw the picture small from: decoded beside
+    // the picture where the decoder reads scan by scan, made from it elsewhere.
+    const PictureFile::Loaded half = PictureFile::load(
+        path,
+        [&askedFor](QSize filePixels) {
+            askedFor = filePixels;
+            return 2;
+        },
+        [](QSize) { return 4; });
     QVERIFY(half.ok());
     // The rule is asked with the picture as it stands upright.
     QCOMPARE(askedFor, whole.picture.fileSize());
     QCOMPARE(half.picture.fileSize(), whole.picture.fileSize());
     QCOMPARE(half.picture.pixels().size(), whole.picture.fileSize() / 2);
+    const QSize quarterSize(half.picture.pixels().width() / 2, half.picture.pixels().height() / 2);
+    const QImage quarter = half.picture.pixelsFor(quarterSize);
+    QCOMPARE(quarter.size(), quarterSize);
     for (const QPoint& p : points) {
-        const QColor seen = half.picture.pixels().pixelColor(p);
-        const QColor full = whole.picture.pixels().pixelColor(2 * p + QPoint(1, 1));
-        QVERIFY2(TestPictures::near(seen, full, kJpegTolerance),
-                 qPrintable(QStringLiteral("%1 at (%2, %3) where %4 belongs")
-                                .arg(seen.name())
-                                .arg(p.x())
-                                .arg(p.y())
-                                .arg(full.name())));
+        for (int divisor : {2, 4}) {
+            const QPoint at = p * 2 / divisor;
+            const QColor seen = (divisor == 2 ? half.picture.pixels() : quarter).pixelColor(at);
+            const QColor full = whole.picture.pixels().pixelColor(divisor * at + QPoint(1, 1));
+            QVERIFY2(TestPictures::near(seen, full, kJpegTolerance),
+                     qPrintable(QStringLiteral("%1 at (%2, %3) of 1/%4 where %5 belongs")
+                                    .arg(seen.name())
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(divisor)
+                                    .arg(full.name())));
+        }
     }
+}
+
+void TestAwkwardPictures::progressiveJpegLeavesRoomForItsCoefficients_data()
+{
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<QSize>("pixels");
+    // 1000 x 800 pixels, with a bound of 960,000: a baseline photo fits whole.
+    // A progressive one is decoded through 2.4 MB of coefficients (600,000
+    // pixels' worth) besides its pixels, which only half its size leaves
+    // room for.
+    QTest::newRow("baseline, whole") << false << QSize(1000, 800);
+    QTest::newRow("progressive, halved") << true << QSize(500, 400);
+}
+
+void TestAwkwardPictures::progressiveJpegLeavesRoomForItsCoefficients()
+{
+    QFETCH(bool, progressive);
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(encoded(blocks(1000, 800), "JPEG", 90, progressive));
+    }
+    PictureFile::setPixelBoundForTesting(960000);
+    const PictureFile::Loaded loaded = PictureFile::load(path, [](QSize) { return 1; });
+    PictureFile::setPixelBoundForTesting(0);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.picture.fileSize(), QSize(1000, 800));
+    QCOMPARE(loaded.picture.pixels().size(), pixels);
 }
 
 void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook_data()
