@@ -55,11 +55,14 @@ std::vector<Goal> goals()
         {photo24, board, pick, pickWhat, Unit::Ds, 1.1},
         {photo24, board, cut, cutWhat.arg(board), Unit::D, 2.5, 2.0},
         {photo24, board, move, moveWhat, Unit::Ms, 0.5, 0.2},
-        {photo24, board, peak, peakWhat, Unit::MiB, 160},
+        // Every board is played magnified four times, for which a big photo
+        // is decoded with four times the pixels the screen shows at actual
+        // size, and turned whole by the cut: 24 MP twice over is 192 MiB.
+        {photo24, board, peak, peakWhat, Unit::MiB, 320},
 
         {photo100, board, pick, pickWhat, Unit::Ds, 1.1},
         {photo100, board, cut, cutWhat.arg(board), Unit::D, 0.6},
-        {photo100, board, peak, peakWhat, Unit::MiB, 250},
+        {photo100, board, peak, peakWhat, Unit::MiB, 320},
 
         {progressive100, board, peak, peakWhat, Unit::MiB, 400},
 

@@ -192,21 +192,25 @@ void Session::magnifyScrollAndDrag()
     while (s.magnification < Magnification::kLargest)
         step(1);
 
-    // A wheel notch down and one up, over the middle of the window.
+    // A wheel notch down and one up, over the middle of the window; sideways
+    // (with Shift) where the board is no taller than the window, as a
+    // panorama's is.
     QWidget* viewport = view->viewport();
     const QPoint at = viewport->rect().center();
+    const bool sideways = view->verticalScrollBar()->maximum() == 0;
+    QScrollBar* bar = sideways ? view->horizontalScrollBar() : view->verticalScrollBar();
     for (int notch = 0; notch < 2 * moves_ / 10 + 2; ++notch) {
-        const int before = view->verticalScrollBar()->value();
+        const int before = bar->value();
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(),
-                          QPoint(0, notch % 2 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+                          QPoint(0, notch % 2 ? 120 : -120), Qt::NoButton,
+                          sideways ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
         watch_.painted.clear();
         QElapsedTimer timer;
         timer.start();
         QCoreApplication::sendEvent(viewport, &wheel);
         paintNow();
         record(QStringLiteral("scroll"), elapsedMs(timer));
-        if (view->verticalScrollBar()->value() == before || watch_.painted.empty())
+        if (bar->value() == before || watch_.painted.empty())
             failHere(QStringLiteral("scroll: the board did not move and paint"));
     }
     dragBackAndForth(QStringLiteral("move_4x"));

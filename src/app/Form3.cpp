@@ -359,6 +359,7 @@ void Form3::buildStatusLine()
     line->setIndent(6);
     bar->addWidget(line, 1);
     controls_.Progress = line;
+    controls_.StatusLine = bar;
     auto* refresh = new QTimer(this);
     refresh->setInterval(kProgressRefreshMs);
     connect(refresh, &QTimer::timeout, this, [this] { Pieces::ShowProgress(game_); });

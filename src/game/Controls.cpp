@@ -23,3 +23,9 @@ QSizeF windowBoardTwips(const Controls& c)
     const QSize window = c.boardView->windowSize();
     return {Twips::fromPixels(window.width()), Twips::fromPixels(window.height())};
 }
+
+double windowHeightTwips(const Controls& c)
+{
+    const int statusLine = c.StatusLine && c.StatusLine->isVisible() ? c.StatusLine->height() : 0;
+    return Twips::fromPixels(c.window->frameGeometry().height() - statusLine);
+}

@@ -41,7 +41,8 @@ struct Controls {
     QPushButton* CmdPuzzle = nullptr;
     QPushButton* CmdRaccogli = nullptr;
     QPushButton* CmdAzze = nullptr;
-    // The status line's text: pieces placed and time played.
+    // The status line, and its text: pieces placed and time played.
+    QWidget* StatusLine = nullptr;
     QLabel* Progress = nullptr;
 
     QMenu* mVisual = nullptr;
@@ -86,3 +87,8 @@ void setViewMenuEnabled(Controls& c, bool enabled);
 // board's top left corner: the client area. Pieces laid there can be seen
 // without scrolling.
 QSizeF windowBoardTwips(const Controls& c);
+
+// The main window's outer height in twips, as the cascade of gathered pieces
+// measures it, less the status line at its foot when it shows: the board ends
+// above it, as it ended at the window's edge before there was one.
+double windowHeightTwips(const Controls& c);

@@ -120,7 +120,7 @@ GatherPlan::Input cascadeInput(const Game& game, int remaining)
     in.clearButtonVisible = !c.CmdAzze->isHidden();
     const QRectF clear = Twips::placed(c.CmdAzze);
     in.clearButtonRight = clear.left() + clear.width();
-    in.windowHeight = Twips::fromPixels(c.window->frameGeometry().height());
+    in.windowHeight = windowHeightTwips(c);
     in.templateHeight = c.ImA->at(kTemplatePiece)->height();
     return in;
 }

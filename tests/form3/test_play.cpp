@@ -46,6 +46,8 @@ class TestPlay : public QObject {
 
     void oneLoosePieceLiesAtStartPoint();
     void cascadeEndsWithHighestPiece();
+    void cascadeEndsAboveTheStatusLine_data();
+    void cascadeEndsAboveTheStatusLine();
     void gatheringInterruptedByOtherCommands_data();
     void gatheringInterruptedByOtherCommands();
 
@@ -637,6 +639,35 @@ void TestPlay::cascadeEndsWithHighestPiece()
         }
     }
     QCOMPARE(last, 10);
+}
+
+void TestPlay::cascadeEndsAboveTheStatusLine_data()
+{
+    QTest::addColumn<bool>("statusLine");
+    QTest::newRow("status line shown") << true;
+    QTest::newRow("status line hidden") << false;
+}
+
+void TestPlay::cascadeEndsAboveTheStatusLine()
+{
+    // The last piece of a cascade ends 700 twips above the window's foot; a
+    // status line there takes the board's foot up with it, so that no
+    // gathered piece lies under it.
+    QFETCH(bool, statusLine);
+    GameFixture g;
+    g.dealt(9, 11, 1, 40, 40);
+    if (!statusLine) g.trigger("mProgress");
+    QCOMPARE(g.c().StatusLine->isVisible(), statusLine);
+    g.click(g.c().CmdRaccogli);
+    double lowest = 0;
+    for (int i = 0; i < 99; ++i)
+        lowest = std::max(lowest, g.piece(i)->top() + g.piece(i)->height());
+    const double statusHeight = statusLine ? Twips::fromPixels(g.c().StatusLine->height()) : 0;
+    const double foot = Twips::fromPixels(g.form->frameGeometry().height()) - statusHeight;
+    // Each of the 98 steps is taken to a whole twip on the way.
+    QVERIFY2(qAbs(lowest - (foot - 700)) <= 49,
+             qPrintable(QStringLiteral("%1, foot %2").arg(lowest).arg(foot)));
+    QVERIFY(lowest <= windowBoardTwips(g.c()).height());
 }
 
 void TestPlay::gatheringInterruptedByOtherCommands_data()
