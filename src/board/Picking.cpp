@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "platform/Module1.h"
 #include "platform/PictureFile.h"
+#include "platform/PixelMemory.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "rules/Geometry.h"
@@ -129,6 +130,7 @@ void TakeUpChosenFile(Game& game)
     c.ImaVert.setImage(QImage());
     c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
+    PixelMemory::returnFreed();
 
     if (s.pictureExtension == QLatin1String("tsl")) {
         s.resumingGame = true;

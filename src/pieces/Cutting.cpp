@@ -91,6 +91,7 @@ void startCut(Game& game)
     c.ImaVert.setImage(QImage());
     c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
+    PixelMemory::returnFreed();
 }
 
 // How many times the screen's density the scratch surface holds: as many

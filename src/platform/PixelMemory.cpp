@@ -1,6 +1,9 @@
 #include "platform/PixelMemory.h"
 
 #include <atomic>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace PixelMemory {
 
@@ -34,6 +37,15 @@ QImage converted(const QImage& picture, QImage::Format format)
 void failNthForTesting(int n)
 {
     failCountdown.store(n > 0 ? n : 0);
+}
+
+void returnFreed()
+{
+#if defined(__GLIBC__)
+    // glibc keeps freed blocks of tens of megabytes for itself once it has
+    // seen one freed; elsewhere the system has them back at once.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace PixelMemory
