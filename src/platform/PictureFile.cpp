@@ -200,6 +200,44 @@ class SmallCopy {
 };
 } // namespace
 
+namespace {
+// The scales a JPEG is decoded at: the picture's, and its small copy's (1 for
+// none); `refused` when the file is too large at every scale.
+struct JpegScales {
+    int picture = 1;
+    int smallCopy = 1;
+    bool refused = false;
+};
+
+JpegScales jpegScales(const QString& path, QSize stored, QSize upright, const ScaleRule& scaleFor,
+                      const ScaleRule& smallScaleFor)
+{
+    JpegScales scales;
+    QFile file(path);
+    const qint64 coefficients = file.open(QIODevice::ReadOnly) ? jpegCoefficientBytes(file) : -1;
+    if (coefficients > kMaxJpegCoefficientBytes) {
+        scales.refused = true;
+        return scales;
+    }
+    int& scale = scales.picture;
+    scale = decoderScale(scaleFor ? scaleFor(upright) : 1);
+    // Never so small that nothing is left of a side...
+    while (scale > 1 && reduced(stored, scale).isEmpty())
+        scale /= 2;
+    // ... and never so large that the pixels would not fit, together with the
+    // coefficients a progressive photo is decoded through.
+    const qint64 held = std::max<qint64>(0, coefficients);
+    while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
+           tooManyPixels(reduced(stored, scale), held))
+        scale *= 2;
+    if (coefficients == 0 && smallScaleFor) {
+        const int small = decoderScale(smallScaleFor(upright));
+        if (small > scale && !reduced(stored, small).isEmpty()) scales.smallCopy = small;
+    }
+    return scales;
+}
+} // namespace
+
 Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& smallScaleFor)
 {
     Loaded result;
@@ -226,34 +264,15 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
     const QSize stored = reader.size();
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
-    int scale = 1;
+    JpegScales scales;
     std::optional<SmallCopy> smallCopy;
-    int smallScale = 1;
     if (stored.isValid() && !stored.isEmpty()) {
-        if (reader.format() == QByteArrayLiteral("jpeg")) {
-            QFile file(path);
-            const qint64 coefficients =
-                file.open(QIODevice::ReadOnly) ? jpegCoefficientBytes(file) : -1;
-            if (coefficients > kMaxJpegCoefficientBytes) return refuseForSize(upright);
-            scale = decoderScale(scaleFor ? scaleFor(upright) : 1);
-            // Never so small that nothing is left of a side...
-            while (scale > 1 && reduced(stored, scale).isEmpty())
-                scale /= 2;
-            // ... and never so large that the pixels would not fit, together
-            // with the coefficients a progressive photo is decoded through.
-            const qint64 held = std::max<qint64>(0, coefficients);
-            while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
-                   (tooManyPixels(reduced(stored, scale)) ||
-                    tooManyPixels(reduced(stored, scale), held)))
-                scale *= 2;
-            if (coefficients == 0 && smallScaleFor)
-                smallScale = decoderScale(smallScaleFor(upright));
-            if (smallScale > scale && !reduced(stored, smallScale).isEmpty() &&
-                !tooManyPixels(reduced(stored, scale)))
-                smallCopy.emplace(path, stored, smallScale);
-        }
-        if (tooManyPixels(reduced(stored, scale))) return refuseForSize(upright);
-        readAtScale(reader, stored, scale);
+        if (reader.format() == QByteArrayLiteral("jpeg"))
+            scales = jpegScales(path, stored, upright, scaleFor, smallScaleFor);
+        if (scales.refused || tooManyPixels(reduced(stored, scales.picture)))
+            return refuseForSize(upright);
+        if (scales.smallCopy > 1) smallCopy.emplace(path, stored, scales.smallCopy);
+        readAtScale(reader, stored, scales.picture);
     }
     // Headers that told the size tell the depth of the pixels too.
     QImageReader::setAllocationLimit(
@@ -266,7 +285,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
     }
     // Formats that tell no size before decoding are held to the same bound.
     if (tooManyPixels(picture.size())) return refuseForSize(picture.size());
-    if (scale > 1) {
+    if (scales.picture > 1) {
         if (picture.width() > upright.width() || picture.height() > upright.height()) {
             result.error = QStringLiteral("Not a picture: %1").arg(path);
             return result;
@@ -275,7 +294,7 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
     } else {
         result.picture = FilePicture(picture);
     }
-    if (smallCopy) result.picture.keepReduced(smallScale / scale, smallCopy->take());
+    if (smallCopy) result.picture.keepReduced(scales.smallCopy / scales.picture, smallCopy->take());
     return result;
 }
 
