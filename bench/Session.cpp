@@ -73,12 +73,7 @@ void Session::pick(const QString& path)
     const GameState& s = form_->state();
     // The dialog answers at once, so this is the game's own work.
     services_.openAnswers.push_back(path);
-    watch_.painted.clear();
-    QElapsedTimer timer;
-    timer.start();
-    form_->CmdImma_Click();
-    paintNow();
-    record(QStringLiteral("pick"), elapsedMs(timer));
+    timedUntilPainted(QStringLiteral("pick"), [&] { form_->CmdImma_Click(); });
     expectNoMessage(QStringLiteral("pick"));
     if (s.gamePhase != 1 || !watch_.painted.count(form_->controls().ImaOrig))
         failHere(QStringLiteral("pick: the picture was not taken and painted"));
@@ -99,6 +94,7 @@ void Session::layGrid()
 
 void Session::cut()
 {
+    // Timed twice: until painted, and until the bitmaps are written too.
     watch_.painted.clear();
     QElapsedTimer timer;
     timer.start();
@@ -146,12 +142,8 @@ void Session::dragBackAndForth(const QString& key)
         const QRect from = view->geometry();
         const double before = view->left();
         const QPointF to = grab + QPointF(m % 2 ? -3 : 3, m % 4 < 2 ? 2 : -2);
-        watch_.painted.clear();
-        QElapsedTimer timer;
-        timer.start();
-        sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        paintNow();
-        record(key, elapsedMs(timer));
+        timedUntilPainted(
+            key, [&] { sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
         if (view->left() == before || !watch_.painted.count(view))
             failHere(QStringLiteral("move %1 was refused or not painted").arg(m));
         // The way the piece went: where it was, where it is, and its outline.
@@ -180,12 +172,8 @@ void Session::magnifyScrollAndDrag()
                                                 s.gridTop + rows_ * s.cellHeight / 2})
                                   .toPoint();
         const double before = s.magnification;
-        watch_.painted.clear();
-        QElapsedTimer timer;
-        timer.start();
-        Board::Magnify(form_->game(), steps, middle);
-        paintNow();
-        record(QStringLiteral("magnify"), elapsedMs(timer));
+        timedUntilPainted(QStringLiteral("magnify"),
+                          [&] { Board::Magnify(form_->game(), steps, middle); });
         if (s.magnification == before || watch_.painted.empty())
             failHere(QStringLiteral("magnify: the board was not magnified and painted"));
     };
@@ -204,12 +192,8 @@ void Session::magnifyScrollAndDrag()
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(),
                           QPoint(0, notch % 2 ? 120 : -120), Qt::NoButton,
                           sideways ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-        watch_.painted.clear();
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendEvent(viewport, &wheel);
-        paintNow();
-        record(QStringLiteral("scroll"), elapsedMs(timer));
+        timedUntilPainted(QStringLiteral("scroll"),
+                          [&] { QCoreApplication::sendEvent(viewport, &wheel); });
         if (bar->value() == before || watch_.painted.empty())
             failHere(QStringLiteral("scroll: the board did not move and paint"));
     }
@@ -231,12 +215,7 @@ void Session::toggleGhost()
 {
     QAction* ghost = form_->controls().mGhost;
     for (int turn = 0; turn < 2; ++turn) {
-        watch_.painted.clear();
-        QElapsedTimer timer;
-        timer.start();
-        ghost->trigger();
-        paintNow();
-        record(QStringLiteral("ghost"), elapsedMs(timer));
+        timedUntilPainted(QStringLiteral("ghost"), [&] { ghost->trigger(); });
 
         if (form_->controls().ImaGhost->visible() != ghost->isChecked() || watch_.painted.empty())
             failHere(QStringLiteral("ghost: not shown or hidden as ticked"));
@@ -257,12 +236,8 @@ void Session::wheelTurns()
         const QPoint at = view->rect().center();
         QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, notch % 2 ? -120 : 120),
                           Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        watch_.painted.clear();
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendEvent(view, &wheel);
-        paintNow();
-        record(QStringLiteral("wheel_turn"), elapsedMs(timer));
+        timedUntilPainted(QStringLiteral("wheel_turn"),
+                          [&] { QCoreApplication::sendEvent(view, &wheel); });
         if (s.pieceOrientation[turned] == before || !watch_.painted.count(view))
             failHere(QStringLiteral("wheel: the piece did not turn and paint"));
     }

@@ -3,6 +3,7 @@
 #include "Harness.h"
 #include "Report.h"
 
+#include <QElapsedTimer>
 #include <QSize>
 #include <QString>
 
@@ -49,6 +50,17 @@ class Session : public BenchWindow {
     // Adds a timing to the figure of that key; a key the plan does not have
     // stops the benchmark.
     void record(const QString& key, double ms);
+    // Runs `step` and lets the window paint what it changed, timing both
+    // under `key`; what painted is in watch_ afterwards.
+    template <typename Step> void timedUntilPainted(const QString& key, Step step)
+    {
+        watch_.painted.clear();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        paintNow();
+        record(key, elapsedMs(timer));
+    }
     [[noreturn]] void failHere(const QString& why) const;
 
     int rows_, columns_, runs_, moves_;

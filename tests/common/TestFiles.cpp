@@ -23,4 +23,10 @@ bool ignoresCase(const QString& folder)
     return ignored;
 }
 
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 } // namespace TestFiles

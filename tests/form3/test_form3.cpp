@@ -922,10 +922,7 @@ void TestForm3::resumesAGridFinerThanThePicture()
         file +=
             QByteArray(i == 5 ? "#TRUE#" : "#FALSE#") + ",0," + QByteArray::number(15 - i) + "\r\n";
     const QString path = picture + ".tsl";
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
+    QVERIFY(TestFiles::write(path, file));
 
     g.pick(path);
     QVERIFY(g.services.messages.empty());
@@ -988,10 +985,7 @@ void TestForm3::resumedGameGetsAnArrangementThatFinishesIt()
         file +=
             "#FALSE#," + QByteArray::number(codes[i]) + "," + QByteArray::number(3 - i) + "\r\n";
     const QString path = picture + ".tsl";
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
+    QVERIFY(TestFiles::write(path, file));
 
     g.pick(path);
     QCOMPARE(g.s().gamePhase, 3);

@@ -31,12 +31,6 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 const QString kCouldNotSave = QStringLiteral("The game could not be saved in ");
 
 #ifdef Q_OS_UNIX
@@ -187,7 +181,7 @@ void TestBadFiles::folderGoneKeepsTheGameSaveable()
     QVERIFY(!first.isEmpty());
 
     QVERIFY(QDir(g.dir.path()).rename("pictures", "away"));
-    QVERIFY(writeFile(folder, "not a folder"));
+    QVERIFY(TestFiles::write(folder, "not a folder"));
     g.drag(2, g.home(2));
     g.trigger("mSalva");
     QVERIFY2(g.services.lastMessage().startsWith(kCouldNotSave + saved),
@@ -262,7 +256,7 @@ void TestBadFiles::picturePathThatNoFileCanHoldIsNotSaved()
     g.click(g.c().CmdPuzzle);
     g.drag(0, g.home(0));
     const QString saved = g.dir.filePath(name) + ".tsl";
-    QVERIFY(writeFile(saved, "an older file of that name"));
+    QVERIFY(TestFiles::write(saved, "an older file of that name"));
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(),
              kCouldNotSave + saved + "\nA saved game cannot hold the name of its picture.");
@@ -293,7 +287,7 @@ void TestBadFiles::gameAfterARefusedPickIsSavedWithItsPicture()
     QString other;
     if (!pick.isEmpty()) {
         other = g.dir.filePath(pick);
-        QVERIFY(writeFile(other, "\"nothing\"\r\n"));
+        QVERIFY(TestFiles::write(other, "\"nothing\"\r\n"));
     }
     g.pick(other);
     QCOMPARE(g.s().gamePhase, 0);
@@ -328,9 +322,9 @@ void TestBadFiles::refusedSavedGameLeavesNoResumeBehind()
     g.click(g.c().CmdAzze);
     g.pick(g.writePicture("cat.bmp", 3, 4, 20, 20));
     const QString broken = g.dir.filePath("broken.tsl");
-    QVERIFY(writeFile(broken, "\"" + g.dir.filePath("gone.bmp").toLocal8Bit() +
-                                  "\"\r\n\"2\",\"2\",3\r\n#FALSE#,1,0\r\n#FALSE#,2,1\r\n"
-                                  "#FALSE#,3,2\r\n#FALSE#,4,3\r\n"));
+    QVERIFY(TestFiles::write(broken, "\"" + g.dir.filePath("gone.bmp").toLocal8Bit() +
+                                         "\"\r\n\"2\",\"2\",3\r\n#FALSE#,1,0\r\n#FALSE#,2,1\r\n"
+                                         "#FALSE#,3,2\r\n#FALSE#,4,3\r\n"));
     g.pick(broken);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
     g.c().Righe->setText("3");
@@ -362,7 +356,7 @@ void TestBadFiles::refusedSavedGameIsNeverDeleted()
     const QByteArray game = "\"" + g.dir.filePath("gone.bmp").toLocal8Bit() +
                             "\"\r\n\"2\",\"2\",1\r\n#FALSE#,0,0\r\n#FALSE#,0,1\r\n"
                             "#FALSE#,0,2\r\n#FALSE#,0,3\r\n";
-    QVERIFY(writeFile(away, game));
+    QVERIFY(TestFiles::write(away, game));
     g.pick(away);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
     g.c().Righe->setText("2");
@@ -396,7 +390,7 @@ void TestBadFiles::oddFilesNamedLikeASavedGame()
     if (kind == "huge") {
         QByteArray bytes = "\"" + g.s().picturePath.toLocal8Bit() + "\"\r\n\"2\",\"2\",1\r\n";
         bytes += QByteArray(2 << 20, '\n');
-        QVERIFY(writeFile(path, bytes));
+        QVERIFY(TestFiles::write(path, bytes));
     }
 #ifdef Q_OS_UNIX
     if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
@@ -488,7 +482,7 @@ void TestBadFiles::guideFromOddFiles()
     if (kind == "largest") written = QByteArray(HelpText::kMaxGuideBytes, 'a');
     if (kind == "too large") written = QByteArray(HelpText::kMaxGuideBytes + 1, 'a');
     if (kind == "guide" || kind == "empty" || kind == "largest" || kind == "too large")
-        QVERIFY(writeFile(path, written));
+        QVERIFY(TestFiles::write(path, written));
     if (kind == "folder") QVERIFY(QDir().mkpath(path));
 #ifdef Q_OS_UNIX
     if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));

@@ -4,6 +4,7 @@
 // by byte where Qt cannot write them; the CMYK JPEG comes from the seeds of the
 // picture fuzzer (fuzz/corpus/make-picture-seeds.sh).
 #include "GameFixture.h"
+#include "TestFiles.h"
 
 #include "platform/PictureFile.h"
 #include "platform/Twips.h"
@@ -405,11 +406,7 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
 
     GameFixture g;
     const QString path = g.dir.filePath(name);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(TestFiles::write(path, bytes));
     const QSizeF before(g.c().ImaOrig->width(), g.c().ImaOrig->height());
     g.setArrangement(1);
     g.pick(path);
@@ -525,11 +522,7 @@ void TestAwkwardPictures::largestPictureIsBoundedBeforeDecoding()
 
     GameFixture g;
     const QString path = g.dir.filePath(name);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(TestFiles::write(path, bytes));
     g.pick(path);
     if (!accepted) {
         QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
@@ -582,11 +575,7 @@ void TestAwkwardPictures::refusedFromTheHeaderNotAfterDecoding()
     QVERIFY(!bytes.isEmpty());
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(TestFiles::write(path, bytes));
     const PictureFile::Loaded loaded = PictureFile::load(path);
     QCOMPARE(loaded.tooLarge, tooLarge);
     QVERIFY(!loaded.ok() || !tooLarge);
@@ -695,11 +684,7 @@ void TestAwkwardPictures::everyKindOfJpegDecodesAtAReducedScale()
     QVERIFY(!bytes.isEmpty());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(TestFiles::write(path, bytes));
     const PictureFile::Loaded whole = PictureFile::load(path);
     QVERIFY(whole.ok());
     QVERIFY(!whole.picture.isReduced());
@@ -755,11 +740,7 @@ void TestAwkwardPictures::progressiveJpegLeavesRoomForItsCoefficients()
     QFETCH(QSize, pixels);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(encoded(blocks(1000, 800), "JPEG", 90, progressive));
-    }
+    QVERIFY(TestFiles::write(path, encoded(blocks(1000, 800), "JPEG", 90, progressive)));
     PictureFile::setPixelBoundForTesting(960000);
     const PictureFile::Loaded loaded = PictureFile::load(path, [](QSize) { return 1; });
     PictureFile::setPixelBoundForTesting(0);
@@ -801,11 +782,7 @@ void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook()
     QVERIFY(!bytes.isEmpty());
     GameFixture g;
     const QString path = g.dir.filePath(QStringLiteral("photo.jpg"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QVERIFY(TestFiles::write(path, bytes));
     g.pick(path);
     QCOMPARE(g.s().gamePhase, 1);
     const QColor seen = g.s().picture.pixels().pixelColor(at);
