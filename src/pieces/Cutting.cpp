@@ -91,6 +91,9 @@ void startCut(Game& game)
     c.ImaVert.setImage(QImage());
     c.PictureClip2.setPicture(FilePicture());
     c.ImaOrigBMP.setImage(QImage());
+    // The views keep what they drew from the reduced copies; the memory is
+    // the turned copy's now.
+    game.s.picture.dropReductions();
     PixelMemory::returnFreed();
 }
 

@@ -3,47 +3,56 @@
 #include "platform/TwoBands.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // Reduced copies go no further: a picture is never drawn smaller than this
 // many times over by the views that show it whole.
 constexpr int kMaxReduction = 16;
-constexpr size_t kKeptReductions = 2;
+constexpr size_t kKeptReductions = 1;
 
-// Every 2 x 2 block of pixels averaged into one: an exact area average, in one
-// pass over the picture, several times quicker than a general scaler.
-QImage halved(const QImage& picture)
+// Every d x d block of pixels (d a power of two up to 16) averaged into one:
+// an exact area average, in one pass over the picture with nothing made on
+// the way, several times quicker than a general scaler.
+QImage reducedBy(const QImage& picture, int d)
 {
     const bool opaque = picture.format() == QImage::Format_RGB32;
     if (!opaque && picture.format() != QImage::Format_ARGB32)
-        return picture.scaled(picture.width() / 2, picture.height() / 2, Qt::IgnoreAspectRatio,
+        return picture.scaled(picture.width() / d, picture.height() / d, Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
-    const int w = picture.width() / 2, h = picture.height() / 2;
-    QImage half(std::max(1, w), std::max(1, h), picture.format());
-    if (half.isNull() || w == 0 || h == 0) return half;
+    const int w = picture.width() / d, h = picture.height() / d;
+    QImage reduced(std::max(1, w), std::max(1, h), picture.format());
+    if (reduced.isNull() || w == 0 || h == 0) return reduced;
+    int shift = 0;
+    while ((1 << shift) < d * d)
+        ++shift;
+    // Two channels a word, 16 bits each: room for the sum of 256 of them.
+    const quint32 half = quint32(d * d / 2) * 0x00010001u;
     // Rows are reached through plain pointers, taken before the threads start.
-    uchar* outBits = half.bits();
-    const qsizetype outStride = half.bytesPerLine();
-    inTwoBands(h, qsizetype(w) * h, [&picture, outBits, outStride, w](int first, int last) {
+    uchar* outBits = reduced.bits();
+    const qsizetype outStride = reduced.bytesPerLine();
+    inTwoBands(h, qsizetype(w) * h, [&](int first, int last) {
+        std::vector<quint32> redBlue(static_cast<size_t>(w)), alphaGreen(static_cast<size_t>(w));
         for (int y = first; y < last; ++y) {
-            const auto* top = reinterpret_cast<const quint32*>(picture.constScanLine(2 * y));
-            const auto* bottom = reinterpret_cast<const quint32*>(picture.constScanLine(2 * y + 1));
-            auto* out = reinterpret_cast<quint32*>(outBits + y * outStride);
-            for (int x = 0; x < w; ++x) {
-                const quint32 a = top[2 * x], b = top[2 * x + 1];
-                const quint32 c = bottom[2 * x], d = bottom[2 * x + 1];
-                // Two channels at a time, each with room to carry the sum of four.
-                const quint64 redBlue = quint64(a & 0x00ff00ff) + (b & 0x00ff00ff) +
-                                        (c & 0x00ff00ff) + (d & 0x00ff00ff) + 0x00020002;
-                const quint64 alphaGreen = quint64((a >> 8) & 0x00ff00ff) +
-                                           ((b >> 8) & 0x00ff00ff) + ((c >> 8) & 0x00ff00ff) +
-                                           ((d >> 8) & 0x00ff00ff) + 0x00020002;
-                out[x] = quint32(((redBlue >> 2) & 0x00ff00ff) |
-                                 (((alphaGreen >> 2) & 0x00ff00ff) << 8));
+            std::fill(redBlue.begin(), redBlue.end(), half);
+            std::fill(alphaGreen.begin(), alphaGreen.end(), half);
+            for (int row = 0; row < d; ++row) {
+                const auto* in =
+                    reinterpret_cast<const quint32*>(picture.constScanLine(d * y + row));
+                for (int x = 0; x < w; ++x)
+                    for (int i = 0; i < d; ++i) {
+                        const quint32 p = in[d * x + i];
+                        redBlue[size_t(x)] += p & 0x00ff00ff;
+                        alphaGreen[size_t(x)] += (p >> 8) & 0x00ff00ff;
+                    }
             }
+            auto* out = reinterpret_cast<quint32*>(outBits + y * outStride);
+            for (int x = 0; x < w; ++x)
+                out[x] = ((redBlue[size_t(x)] >> shift) & 0x00ff00ff) |
+                         (((alphaGreen[size_t(x)] >> shift) & 0x00ff00ff) << 8);
         }
     });
-    return half;
+    return reduced;
 }
 
 // [first, last) of `fileSpan` pixels mapped onto `pixelSpan` pixels, the ends
@@ -77,7 +86,13 @@ QImage FilePicture::pixelsFor(QSize device) const
     while (pixels_.width() / (2 * divisor) >= device.width() &&
            pixels_.height() / (2 * divisor) >= device.height() && divisor < kMaxReduction)
         divisor *= 2;
-    if (divisor == 1 || !reductions_) return pixels_;
+    if (!reductions_) return pixels_;
+    // Drawn from its own pixels (a view as large as the picture, on a
+    // magnified board), a picture holds no reduced copy beside them.
+    if (divisor == 1) {
+        dropReductions();
+        return pixels_;
+    }
     std::map<int, QImage>& kept = reductions_->byDivisor;
     if (const auto found = kept.find(divisor); found != kept.end()) {
         std::vector<int>& recent = reductions_->recent;
@@ -85,9 +100,8 @@ QImage FilePicture::pixelsFor(QSize device) const
         recent.push_back(divisor);
         return found->second;
     }
-    // Halved as often as needed from the finest copy kept. Only the two copies
-    // asked for last are kept: the reference picture's and the ghost's, at the
-    // board's present magnification.
+    // Made in one pass from the finest copy kept. Only the copy asked for last
+    // is kept: the one the board's present magnification draws from.
     QImage from = pixels_;
     int fromDivisor = 1;
     for (const auto& [d, reduced] : kept)
@@ -95,8 +109,7 @@ QImage FilePicture::pixelsFor(QSize device) const
             from = reduced;
             fromDivisor = d;
         }
-    for (; fromDivisor < divisor; fromDivisor *= 2)
-        from = halved(from);
+    from = reducedBy(from, divisor / fromDivisor);
     kept[divisor] = from;
     std::vector<int>& recent = reductions_->recent;
     recent.push_back(divisor);
@@ -112,4 +125,11 @@ void FilePicture::keepReduced(int divisor, const QImage& reduced)
     if (!reductions_ || reduced.isNull() || divisor < 2) return;
     reductions_->byDivisor[divisor] = reduced;
     reductions_->recent.push_back(divisor);
+}
+
+void FilePicture::dropReductions() const
+{
+    if (!reductions_) return;
+    reductions_->byDivisor.clear();
+    reductions_->recent.clear();
 }

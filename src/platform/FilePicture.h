@@ -31,11 +31,14 @@ class FilePicture {
     // or a copy of them reduced by 2, 4, 8 ... as far as it still holds as
     // many on each side. Shrinking a big photo many times over reads every
     // one of its pixels; the reduced copy is made once, and kept by every
-    // copy of this picture while it is among the last two asked for.
+    // copy of this picture, until another size is asked for.
     QImage pixelsFor(QSize device) const;
     // Keeps `reduced`, the pixels reduced by `divisor` (2, 4, 8 ...), as if
     // pixelsFor had made it.
     void keepReduced(int divisor, const QImage& reduced);
+    // Lets the reduced copies go, for every copy of this picture; the next
+    // view to need one makes it again.
+    void dropReductions() const;
     bool isReduced() const { return pixels_.size() != fileSize_; }
 
     // The pixels that show the rectangle `fileRect` of the file's picture:
