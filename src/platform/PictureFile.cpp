@@ -108,8 +108,11 @@ qint64 jpegCoefficientBytes(QIODevice& in)
         do {
             if (!byte(marker)) return -1;
         } while (marker == 0xFF);
-        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        if (marker == 0 || marker == 0xD9) return -1;
+        // A zero after 0xFF is no marker but a stuffed byte, which the decoder
+        // passes over as it does any bytes between segments.
+        if (marker == 0 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD9) return -1;
         int length;
         if (!word(length) || length < 2) return -1;
         const qint64 next = in.pos() + length - 2;

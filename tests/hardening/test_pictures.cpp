@@ -641,6 +641,12 @@ void TestAwkwardPictures::jpegBufferFromTheHeaders_data()
     QTest::newRow("progressive grey")
         << encoded(quadrants.convertToFormat(QImage::Format_Grayscale8), "JPEG", 90, true)
         << qint64(5 * 4 * 128);
+    // Bytes between two segments, among them 0xFF 0x00, which the decoder
+    // passes over and goes on to the frame that needs every coefficient.
+    QByteArray padded = encoded(quadrants, "JPEG", 90, true);
+    const int afterFirstSegment = 4 + (uchar(padded.at(4)) << 8 | uchar(padded.at(5)));
+    padded.insert(afterFirstSegment, QByteArray("\xa2\xff\x00\x12", 4));
+    QTest::newRow("progressive, bytes between segments") << padded << qint64(36 * 128);
     QTest::newRow("a PNG") << encoded(quadrants, "PNG") << qint64(-1);
     QTest::newRow("only the start") << QByteArray("\xff\xd8", 2) << qint64(-1);
 }
