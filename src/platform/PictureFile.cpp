@@ -217,7 +217,13 @@ JpegScales jpegScales(const QString& path, QSize stored, QSize upright, const Sc
 {
     JpegScales scales;
     QFile file(path);
-    const qint64 coefficients = file.open(QIODevice::ReadOnly) ? jpegCoefficientBytes(file) : -1;
+    qint64 coefficients = file.open(QIODevice::ReadOnly) ? jpegCoefficientBytes(file) : -1;
+    // Headers this reader cannot follow, which the decoder may yet take: held
+    // to the most a frame of that size can buffer, every one of the decoder's
+    // ten components at full resolution, as if it were progressive.
+    if (coefficients < 0)
+        coefficients = qint64((stored.width() + 7) / 8) * ((stored.height() + 7) / 8) * 64 * 2 *
+                       kMostJpegComponents;
     if (coefficients > kMaxJpegCoefficientBytes) {
         scales.refused = true;
         return scales;

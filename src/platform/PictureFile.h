@@ -26,6 +26,8 @@ constexpr qint64 kMaxPicturePixels = kMaxPictureBytes / kBytesPerPixel;
 // every coefficient of the whole file, two bytes a sample at whatever scale:
 // enough for a progressive 200-megapixel photo.
 constexpr qint64 kMaxJpegCoefficientBytes = qint64(768) << 20;
+// The most colour components a JPEG frame may have for the decoder.
+constexpr int kMostJpegComponents = 10;
 
 // The scales at which a JPEG can be decoded, as the divisor d of 1/d.
 constexpr int kJpegScales[] = {1, 2, 4, 8};

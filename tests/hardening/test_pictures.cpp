@@ -565,6 +565,13 @@ void TestAwkwardPictures::refusedFromTheHeaderNotAfterDecoding_data()
         << "over.jpg" << jpegFrame(progressiveHeader, 19000, 19000, '\xc2') << true;
     QTest::newRow("progressive JPEG 4000 x 3000")
         << "photo.jpg" << jpegFrame(progressiveHeader, 4000, 3000, '\xc2') << false;
+    // Headers the game's reader cannot follow but the decoder would (found by
+    // fuzzing): held to the most such a frame can buffer.
+    QTest::newRow("stuffed bytes before a huge progressive frame")
+        << "stuffed.jpg" << seedFile("stuffed-bytes-before-a-huge-progressive-frame.jpg") << true;
+    QTest::newRow("a segment of length 0 before a huge progressive frame")
+        << "zero.jpg" << seedFile("zero-length-segment-before-a-huge-progressive-frame.jpg")
+        << true;
 }
 
 void TestAwkwardPictures::refusedFromTheHeaderNotAfterDecoding()
