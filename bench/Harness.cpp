@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <QFile>
@@ -95,7 +96,7 @@ void BenchWindow::newWindow()
 {
     form_.reset();
     services_.messages.clear();
-    form_ = std::make_unique<Form3>(services_);
+    form_ = std::make_unique<MainWindow>(services_);
     form_->resize(1920, 1040);
     form_->show();
     for (int i = 0; i < 5; ++i)
@@ -112,7 +113,7 @@ void BenchWindow::paintNow()
 
 void BenchWindow::clear()
 {
-    form_->CmdAzze_Click();
+    form_->run(Command::ClearPuzzle);
     paintNow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -145,7 +146,7 @@ int BenchWindow::snapUprightPieceHome()
     for (int i = 0; i < s.pieceCount && upright < 0; ++i)
         if (s.pieceOrientation[i] == 0 && !s.piecePlaced[i]) upright = i;
     if (upright < 0) fail(QStringLiteral("save: no upright piece to snap"));
-    ImageView* home = c.ImA->at(upright);
+    ImageView* home = c.pieceViews->at(upright);
     const QPointF homeAt(s.gridLeft + (upright % columns) * s.cellWidth,
                          s.gridTop + (upright / columns) * s.cellHeight);
     const QPointF grabTwips(home->width() / 2, home->height() / 2);
@@ -157,7 +158,7 @@ int BenchWindow::snapUprightPieceHome()
     sendMouse(home, QEvent::MouseButtonRelease, localOf(home, homeAt + grabTwips), Qt::LeftButton,
               Qt::NoButton);
     paintNow();
-    if (!s.piecePlaced[upright] || !c.mSalva->isEnabled())
+    if (!s.piecePlaced[upright] || !c.saveItem->isEnabled())
         fail(QStringLiteral("save: the piece did not snap"));
     return upright;
 }
@@ -166,7 +167,7 @@ double BenchWindow::timedSave()
 {
     QElapsedTimer timer;
     timer.start();
-    form_->mSalva_Click();
+    form_->run(Command::SaveAsIs);
     const double ms = elapsedMs(timer);
     if (services_.messages.size() != 1 || !services_.messages.front().startsWith("Game saved"))
         fail(QStringLiteral("save: %1").arg(services_.messages.join(" / ")));
@@ -181,7 +182,7 @@ double BenchWindow::timedResume(const QString& savedPath)
     watch_.painted.clear();
     QElapsedTimer timer;
     timer.start();
-    form_->CmdImma_Click();
+    form_->run(Command::PickImage);
     paintNow();
     const double ms = elapsedMs(timer);
     expectNoMessage(QStringLiteral("resume"));
@@ -192,20 +193,27 @@ double BenchWindow::timedGather()
 {
     QElapsedTimer timer;
     timer.start();
-    form_->CmdRaccogli_Click();
+    form_->run(Command::GatherPieces);
     paintNow();
     return elapsedMs(timer);
+}
+
+void BenchWindow::typeKey(char key)
+{
+    QWidget* focused = form_->focusWidget() ? form_->focusWidget() : form_.get();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QLatin1Char(key)));
+    QApplication::sendEvent(focused, &press);
 }
 
 double BenchWindow::timedZoomStep()
 {
     QElapsedTimer timer;
     timer.start();
-    form_->Form_KeyPress('+');
+    typeKey('+');
     paintNow();
     const double ms = elapsedMs(timer);
     if (form_->state().zoomLevel != -1) fail(QStringLiteral("zoom: the step was refused"));
-    form_->Form_KeyPress('0');
+    typeKey('0');
     paintNow();
     return ms;
 }

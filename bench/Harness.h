@@ -2,7 +2,7 @@
 
 #include "BenchServices.h"
 
-#include "app/Form3.h"
+#include "app/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -66,6 +66,8 @@ class BenchWindow {
     void expectNoMessage(const QString& when);
     void sendMouse(ImageView* view, QEvent::Type type, QPointF local, Qt::MouseButton button,
                    Qt::MouseButtons buttons);
+    // A character key typed as the player types it, to the focused control.
+    void typeKey(char key);
     // A point of the window, in twips, as the view's own pixel position.
     QPointF localOf(const ImageView* view, QPointF windowTwips) const;
 
@@ -85,5 +87,5 @@ class BenchWindow {
 
     PaintWatch watch_;
     BenchServices services_;
-    std::unique_ptr<Form3> form_;
+    std::unique_ptr<MainWindow> form_;
 };

@@ -52,7 +52,7 @@ RunResult Session::play(const QString& path)
 
 void Session::playOnce(const QString& path)
 {
-    if (form_->state().gamePhase > 0) clear();
+    if (form_->state().phase > Phase::Start) clear();
     services_.messages.clear();
     pick(path);
     layGrid();
@@ -73,9 +73,10 @@ void Session::pick(const QString& path)
     const GameState& s = form_->state();
     // The dialog answers at once, so this is the game's own work.
     services_.openAnswers.push_back(path);
-    timedUntilPainted(QStringLiteral("pick"), [&] { form_->CmdImma_Click(); });
+    timedUntilPainted(QStringLiteral("pick"), [&] { form_->run(Command::PickImage); });
     expectNoMessage(QStringLiteral("pick"));
-    if (s.gamePhase != 1 || !watch_.painted.count(form_->controls().ImaOrig))
+    if (s.phase != Phase::PictureLoaded ||
+        !watch_.painted.count(form_->controls().referencePicture))
         failHere(QStringLiteral("pick: the picture was not taken and painted"));
     decoded_ = s.picture.pixels().size();
     file_ = s.picture.fileSize();
@@ -84,12 +85,13 @@ void Session::pick(const QString& path)
 void Session::layGrid()
 {
     Controls& c = form_->controls();
-    c.Righe->setText(QString::number(rows_));
-    c.Colonne->setText(QString::number(columns_));
-    form_->CmdGriglia_Click();
+    c.rowsBox->setText(QString::number(rows_));
+    c.columnsBox->setText(QString::number(columns_));
+    form_->run(Command::PickGrid);
     paintNow();
     expectNoMessage(QStringLiteral("grid"));
-    if (form_->state().gamePhase != 2) failHere(QStringLiteral("grid: the board was not laid"));
+    if (form_->state().phase != Phase::GridDrawn)
+        failHere(QStringLiteral("grid: the board was not laid"));
 }
 
 void Session::cut()
@@ -98,13 +100,14 @@ void Session::cut()
     watch_.painted.clear();
     QElapsedTimer timer;
     timer.start();
-    form_->CmdPuzzle_Click();
+    form_->run(Command::MakePuzzle);
     paintNow();
     record(QStringLiteral("cut"), elapsedMs(timer));
     PictureFile::waitForBackgroundSaves();
     record(QStringLiteral("cut_files"), elapsedMs(timer));
     expectNoMessage(QStringLiteral("cut"));
-    if (form_->state().gamePhase != 3) failHere(QStringLiteral("cut: the board was not dealt"));
+    if (form_->state().phase != Phase::Playing)
+        failHere(QStringLiteral("cut: the board was not dealt"));
     requireAllPainted(QStringLiteral("cut"));
 }
 
@@ -119,7 +122,7 @@ int Session::turnedPieceNearTheMiddle() const
     double bestDistance = 0;
     for (int i = 0; i < s.pieceCount; ++i) {
         if (s.pieceOrientation[i] == 0) continue;
-        const ImageView* v = form_->controls().ImA->at(i);
+        const ImageView* v = form_->controls().pieceViews->at(i);
         const double d = std::hypot(v->left() + v->width() / 2 - middle.x(),
                                     v->top() + v->height() / 2 - middle.y());
         if (best < 0 || d < bestDistance) {
@@ -134,7 +137,7 @@ void Session::dragBackAndForth(const QString& key)
 {
     const int dragged = turnedPieceNearTheMiddle();
     if (dragged < 0) failHere(QStringLiteral("move: no turned piece to drag"));
-    ImageView* view = form_->controls().ImA->at(dragged);
+    ImageView* view = form_->controls().pieceViews->at(dragged);
     const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
     sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     paintNow();
@@ -173,7 +176,7 @@ void Session::magnifyScrollAndDrag()
                                   .toPoint();
         const double before = s.magnification;
         timedUntilPainted(QStringLiteral("magnify"),
-                          [&] { Board::Magnify(form_->game(), steps, middle); });
+                          [&] { Board::magnifyAbout(form_->game(), steps, middle); });
         if (s.magnification == before || watch_.painted.empty())
             failHere(QStringLiteral("magnify: the board was not magnified and painted"));
     };
@@ -204,7 +207,7 @@ void Session::magnifyScrollAndDrag()
 
 void Session::gatherByColour()
 {
-    QAction* byColour = form_->controls().mColore;
+    QAction* byColour = form_->controls().gatherByColourItem;
     byColour->trigger();
     if (!byColour->isChecked()) failHere(QStringLiteral("gather by colour: not ticked"));
     record(QStringLiteral("gather_colour"), timedGather());
@@ -213,11 +216,12 @@ void Session::gatherByColour()
 
 void Session::toggleGhost()
 {
-    QAction* ghost = form_->controls().mGhost;
+    QAction* ghost = form_->controls().ghostItem;
     for (int turn = 0; turn < 2; ++turn) {
         timedUntilPainted(QStringLiteral("ghost"), [&] { ghost->trigger(); });
 
-        if (form_->controls().ImaGhost->visible() != ghost->isChecked() || watch_.painted.empty())
+        if (form_->controls().ghostPicture->visible() != ghost->isChecked() ||
+            watch_.painted.empty())
             failHere(QStringLiteral("ghost: not shown or hidden as ticked"));
     }
 }
@@ -226,7 +230,7 @@ void Session::wheelTurns()
 {
     const int turned = turnedPieceNearTheMiddle();
     if (turned < 0) failHere(QStringLiteral("wheel: no turned piece"));
-    ImageView* view = form_->controls().ImA->at(turned);
+    ImageView* view = form_->controls().pieceViews->at(turned);
     const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
     sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     paintNow();
@@ -251,7 +255,7 @@ void Session::saveAndResume(const QString& path)
     const int upright = snapUprightPieceHome();
     record(QStringLiteral("save"), timedSave());
     record(QStringLiteral("resume"), timedResume(path + QStringLiteral(".tsl")));
-    if (s.gamePhase != 3 || s.pieceCount != rows_ * columns_ || !s.piecePlaced[upright])
+    if (s.phase != Phase::Playing || s.pieceCount != rows_ * columns_ || !s.piecePlaced[upright])
         failHere(QStringLiteral("resume: the board did not come back"));
     requireAllPainted(QStringLiteral("resume"));
 }
@@ -260,7 +264,7 @@ void Session::requireAllPainted(const QString& when) const
 {
     const int pieces = rows_ * columns_;
     for (int i = 0; i < pieces; ++i)
-        if (!watch_.painted.count(form_->controls().ImA->at(i)))
+        if (!watch_.painted.count(form_->controls().pieceViews->at(i)))
             failHere(QStringLiteral("%1: piece %2 was not painted").arg(when).arg(i));
 }
 

@@ -3,9 +3,9 @@
 // an accepted picture goes through what the cut does with it: the upright
 // copy, the quarter-turned copy and the cells of both splitters. JPEGs are
 // decoded at the scale the game would choose on a full HD screen.
-#include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
+#include "platform/Rotation.h"
 #include "rules/Geometry.h"
 
 #include <QFile>
@@ -78,7 +78,7 @@ void cutLikeTheGame(const FilePicture& loaded)
     int width = upright.width();
     int height = upright.height();
     QImage turned = upright;
-    Module1::RotateBitmap(turned, width, height, 2);
+    Rotation::rotateBitmap(turned, width, height, 2);
     require(width == upright.height() && height == upright.width(), "a quarter turn swaps sides");
 
     // The smallest grid, which some pictures are narrower than.

@@ -24,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>Form3</name>
+    <name>MainWindow</name>
     <message>
         <source>The Tessolina Team  -  Tessolina ...!</source>
         <translation>Das Tessolina-Team  -  Tessolina ...!</translation>
@@ -195,7 +195,7 @@
     </message>
 </context>
 <context>
-    <name>FormA</name>
+    <name>HelpWindow</name>
     <message>
         <source>    H E L P        v.4</source>
         <translation>    H I L F E        v.4</translation>
@@ -214,7 +214,7 @@
     </message>
 </context>
 <context>
-    <name>FormI</name>
+    <name>InformationWindow</name>
     <message>
         <source>Information</source>
         <translation>Informationen</translation>

@@ -1,6 +1,6 @@
-#include "app/Form0.h"
-#include "app/Form3.h"
 #include "app/Languages.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
 #include "platform/QtServices.h"
 #include "platform/Twips.h"
 
@@ -18,12 +18,12 @@ int main(int argc, char* argv[])
     QtServices services;
     // The main window is made when the splash's time is up, so that it loads
     // then, just before it shows.
-    std::optional<Form3> form3;
-    auto* splash = new Form0([&] {
-        form3.emplace(services);
-        form3->showMaximized();
+    std::optional<MainWindow> mainWindow;
+    auto* splash = new SplashWindow([&] {
+        mainWindow.emplace(services);
+        mainWindow->showMaximized();
     });
-    splash->Form_Load();
+    splash->load();
     splash->show();
     return app.exec();
 }

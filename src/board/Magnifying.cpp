@@ -17,21 +17,21 @@ void show(Game& game, double magnification, const QPoint* anchor)
 }
 } // namespace
 
-void Magnify(Game& game, int steps, QPoint anchor)
+void magnifyAbout(Game& game, int steps, QPoint anchor)
 {
     show(game, Magnification::stepped(game.s.magnification, steps), &anchor);
 }
 
-void MagnifyStep(Game& game, int steps)
+void magnifyStep(Game& game, int steps)
 {
     show(game, Magnification::stepped(game.s.magnification, steps), nullptr);
 }
 
-void ActualSize(Game& game)
+void actualSize(Game& game)
 {
     const QPoint topLeft(0, 0);
     // A new picture or a cleared board starts from the top left corner.
-    show(game, Magnification::kActualSize, game.s.gamePhase == 0 ? &topLeft : nullptr);
+    show(game, Magnification::kActualSize, game.s.phase == Phase::Start ? &topLeft : nullptr);
 }
 
 } // namespace Board

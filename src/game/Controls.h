@@ -18,70 +18,68 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-// The main window's views, by their names in the game. Form3 creates them and
-// they live as long as it does; the routines of every subsystem drive them.
+// The main window's views. The main window creates them and they live as long
+// as it does; the routines of every subsystem set them from the game's state.
+// Each keeps its historic object name (in the comments), by which tests and
+// accessibility tools find it.
 struct Controls {
-    QWidget* window = nullptr;      // the main window (owner of dialogs, outer height)
+    QWidget* window = nullptr;      // Form3: owner of dialogs, outer height
     BoardView* boardView = nullptr; // its client area, scrolling the board
-    QWidget* client = nullptr;      // the board: the views' parent
+    QWidget* board = nullptr;       // client: the views' parent
 
-    // The picture shown faintly under the grid while "Ghost Picture" is ticked.
-    ImageView* ImaGhost = nullptr;
-    ImageView* ImaOrig = nullptr;
-    ImageView* ImaCompl = nullptr;
-    ImageView* CopiaImIni = nullptr;
-    std::array<ImageView*, 8> Retro{}; // 4 to 7
+    ImageView* ghostPicture = nullptr;      // ImaGhost: faint under the grid
+    ImageView* referencePicture = nullptr;  // ImaOrig
+    ImageView* completionBadge = nullptr;   // ImaCompl
+    ImageView* startPicture = nullptr;      // CopiaImIni
+    std::array<ImageView*, 8> pieceBacks{}; // Retro(4) to Retro(7)
 
-    QLabel* RC1 = nullptr;
-    QLabel* RC2 = nullptr;
-    QLineEdit* Righe = nullptr;
-    QLineEdit* Colonne = nullptr;
-    QPushButton* CmdImma = nullptr;
-    QPushButton* CmdGriglia = nullptr;
-    QPushButton* CmdPuzzle = nullptr;
-    QPushButton* CmdRaccogli = nullptr;
-    QPushButton* CmdAzze = nullptr;
-    // The status line, and its text: pieces placed and time played.
-    QWidget* StatusLine = nullptr;
-    QLabel* Progress = nullptr;
+    QLabel* rowsColumnsLabel = nullptr;      // RC1 "Rows       Columns"
+    QLabel* timesLabel = nullptr;            // RC2 "x"
+    QLineEdit* rowsBox = nullptr;            // Righe
+    QLineEdit* columnsBox = nullptr;         // Colonne
+    QPushButton* pickImageButton = nullptr;  // CmdImma
+    QPushButton* pickGridButton = nullptr;   // CmdGriglia
+    QPushButton* makePuzzleButton = nullptr; // CmdPuzzle
+    QPushButton* gatherButton = nullptr;     // CmdRaccogli
+    QPushButton* clearButton = nullptr;      // CmdAzze
+    QWidget* statusLine = nullptr;           // StatusLine
+    QLabel* progressLine = nullptr;          // Progress: pieces placed and time played
 
-    QMenu* mVisual = nullptr;
-    QAction* mImma = nullptr;
-    QAction* mSalva = nullptr;
-    QAction* mGrig = nullptr;
-    QAction* mPuzl = nullptr;
-    QAction* mRaccogli = nullptr;
-    QAction* mColore = nullptr; // "Gather by Colour", ticked or not
-    QAction* mBordi = nullptr;  // "Edge Pieces First", ticked or not
-    QAction* mAzze = nullptr;
-    QAction* mSpos = nullptr;
-    QAction* mRuot = nullptr;
-    QAction* mRove = nullptr;
-    QAction* mTrasp = nullptr;
-    QAction* mProgress = nullptr;
-    QAction* mGhost = nullptr;
+    QMenu* viewMenu = nullptr;              // mVisual, also the pop-up
+    QAction* pickImageItem = nullptr;       // mImma
+    QAction* saveItem = nullptr;            // mSalva
+    QAction* pickGridItem = nullptr;        // mGrig
+    QAction* makePuzzleItem = nullptr;      // mPuzl
+    QAction* gatherItem = nullptr;          // mRaccogli
+    QAction* gatherByColourItem = nullptr;  // mColore
+    QAction* edgePiecesFirstItem = nullptr; // mBordi
+    QAction* clearItem = nullptr;           // mAzze
+    QAction* translateOnlyItem = nullptr;   // mSpos
+    QAction* rotateItem = nullptr;          // mRuot
+    QAction* upsetItem = nullptr;           // mRove
+    QAction* transparentItem = nullptr;     // mTrasp
+    QAction* progressItem = nullptr;        // mProgress
+    QAction* ghostItem = nullptr;           // mGhost
 
-    ViewSet<ImageView>* ImA = nullptr; // template at 999, pieces from 0
-    ViewSet<LineView>* liO = nullptr;
-    ViewSet<LineView>* Liv = nullptr;
-    LineView* liN = nullptr;
-    LineView* liOv = nullptr;
-    LineView* liS = nullptr;
-    LineView* liE = nullptr;
+    ViewSet<ImageView>* pieceViews = nullptr; // ImA: template at 999, pieces from 0
+    ViewSet<LineView>* rowLines = nullptr;    // liO
+    ViewSet<LineView>* columnLines = nullptr; // Liv
+    // The drag outline.
+    LineView* outlineTop = nullptr;    // liN
+    LineView* outlineLeft = nullptr;   // liOv
+    LineView* outlineBottom = nullptr; // liS
+    LineView* outlineRight = nullptr;  // liE
 
-    Surface ImaOrigBMP, ImaVert, pBox;
-    PictureClip PictureClip1, PictureClip2;
+    Surface uprightSurface;   // ImaOrigBMP: the picture as the cut works on it
+    Surface turnedSurface;    // ImaVert: the same, turned a quarter
+    Surface scratchSurface;   // pBox: mirrored pieces are drawn through it
+    PictureClip uprightCells; // PictureClip1
+    PictureClip turnedCells;  // PictureClip2
 };
 
 constexpr int kTemplatePiece = 999;
 // The template is never a piece, and no dragged piece means no view at all.
 static_assert(kMaxPieces <= kTemplatePiece && kNoPiece != kTemplatePiece);
-
-// Buttons and their menu twins are enabled and disabled together.
-void enableCommand(QPushButton* button, QAction* item, bool enabled);
-
-// The View menu, in the menu bar and as the pop-up.
-void setViewMenuEnabled(Controls& c, bool enabled);
 
 // The part of the board the window shows at actual size, in twips from the
 // board's top left corner: the client area. Pieces laid there can be seen

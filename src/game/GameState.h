@@ -1,33 +1,73 @@
 #pragma once
 
 #include "platform/FilePicture.h"
-#include "rules/GridInput.h"
+#include "rules/Arrangement.h"
 #include "rules/Orientation.h"
 #include "rules/PlayClock.h"
 
+#include <QPointF>
 #include <QString>
 #include <vector>
 
-// The game's state: the main window's fields, plain values that live as long
-// as the window. The views never hold state the game reads back: it is here.
+// How far the game on the board has come.
+enum class Phase {
+    Start,         // no picture taken up: the start picture, or a pick under way
+    PictureLoaded, // a picture is fitted beside the grid area; no grid yet
+    GridDrawn,     // the grid is laid; no pieces yet
+    Playing,       // the pieces are dealt
+    Complete,      // every piece is fixed in its home cell
+};
+
+// The check items of the View and Actions menus.
+struct MenuTicks {
+    bool progressAndTime = true;
+    bool ghostPicture = false;
+    bool gatherByColour = false;
+    bool edgePiecesFirst = false;
+
+    friend bool operator==(const MenuTicks&, const MenuTicks&) = default;
+};
+
+// Everything the game knows, as plain values that live as long as the main
+// window. The widgets show it; nothing is read back from them.
 struct GameState {
-    int gamePhase = 0;
+    Phase phase = Phase::Start;
+    Arrangement arrangement = Arrangement::Upset;
+    MenuTicks ticks;
 
     // Board geometry (twips).
     int referenceMaxWidth = 0, referenceMaxHeight = 0;
     double pictureNaturalWidth = 0, pictureNaturalHeight = 0;
     double scaleX = 0, scaleY = 0, fitScale = 1;
     double referenceWidth = 0, referenceHeight = 0;
+    // The reference picture's view: its fitted size, moved by the zoom steps.
+    double referenceViewWidth = 0, referenceViewHeight = 0;
     double zoomStepX = 0, zoomStepY = 0;
     int zoomLevel = 0;
+    // The buttons, boxes and labels under the reference picture.
+    bool commandPanelShown = true;
     // How much larger than actual size the window shows the board; no rule
     // reads it.
     double magnification = 1.0;
+
+    // The grid.
     double gridLeft = 0, gridTop = 0;
-    QString gridRows, gridColumns; // as typed in the boxes
+    int gridRows = 0, gridColumns = 0;
+    // The boxes' texts as the grid command took them: a saved game records
+    // them as typed.
+    QString gridRowsTyped, gridColumnsTyped;
+    // What the rows and columns boxes hold now.
+    QString rowsBox = QStringLiteral("3"), columnsBox = QStringLiteral("4");
     int pieceCount = 0;
     double cellWidth = 0, cellHeight = 0;
-    bool createGridLines = true;
+    bool gridLinesShown = false;
+    // A click into a box took the grid away: it must be laid again before a
+    // cut.
+    bool gridInQuestion = false;
+    // The grid command offers "2 - Try the Grid" since a click into a box.
+    bool tryGridCaptions = false;
+    // The View menu is offered from the first pick on.
+    bool viewMenuOffered = false;
 
     // The picture.
     QString picturePath, pictureBaseName, pictureExtension, lastDirectory;
@@ -43,32 +83,58 @@ struct GameState {
     // the board deletes that file and no other.
     QString resumedSavePath;
 
-    // Pieces.
-    std::vector<bool> piecePlaced;
-    std::vector<int> pieceOrientation;
-    std::vector<int> pieceSlot;
-    int currentPiece = 0;
-    int scratchOrientation = 0;
-    int turnedCellIndex = 0;
+    // Pieces, by number, as the deal or a saved game made them: one entry
+    // more than there are pieces, the last never used.
+    std::vector<bool> piecePlaced;     // fixed in its home cell
+    std::vector<int> pieceOrientation; // one of the eight codes of Orientation
+    std::vector<int> pieceSlot;        // the slot the deal gave it
+    // Where each piece's view lies: its top left corner, twips.
+    std::vector<QPointF> piecePosition;
     int orientationRange = 0;
+    // Something a saved game records has changed since the game was dealt,
+    // resumed or saved.
+    bool changedSinceSave = false;
 
     // Dragging.
     int draggedPiece = kNoPiece;
     double grabX = 0, grabY = 0;
     double pointerX = 0, pointerY = 0;
-    // The part of a wheel notch turned so far during this drag.
-    int wheelRemainder = 0;
 
     // The time played on the board dealt: from the cut or the resume.
     PlayClock playClock;
 
     // Gathering.
     double gatherX = 0, gatherY = 0;
+    // The height the last cut gave the piece template: the cascade leaves
+    // room for one such piece at its foot.
+    double templateHeight = 0;
     // Each gathering, clearing and cut takes the next number, so a gathering
     // paused for pending events can tell that the board changed under it.
     quint64 boardSerial = 0;
     quint64 gatherSerial = 0;
 
-    int rows() const { return GridInput::wholeCount(gridRows); }
-    int columns() const { return GridInput::wholeCount(gridColumns); }
+    int rows() const { return gridRows; }
+    int columns() const { return gridColumns; }
+    // Room for `count` pieces, each loose, upright, on slot 0 at the origin.
+    void sizePieces(int count)
+    {
+        const size_t entries = static_cast<size_t>(count) + 1;
+        piecePlaced.assign(entries, false);
+        pieceOrientation.assign(entries, 0);
+        pieceSlot.assign(entries, 0);
+        piecePosition.assign(entries, QPointF());
+    }
+    bool hasPiece(int index) const
+    {
+        return index >= 0 && index < pieceCount && index < static_cast<int>(piecePlaced.size()) &&
+               index < static_cast<int>(pieceOrientation.size()) &&
+               index < static_cast<int>(piecePosition.size());
+    }
+    bool isPlaced(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(piecePlaced.size()) && piecePlaced[index];
+    }
+    // A picture the player chose is on the board, also while another pick is
+    // under way or after one was refused.
+    bool hasBoardPicture() const { return !picture.isNull(); }
 };

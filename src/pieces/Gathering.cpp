@@ -1,14 +1,13 @@
+// Gathering: the loose pieces laid out again, as a cascade or, on a big
+// board, in rows.
 #include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
-#include "platform/Twips.h"
 #include "rules/ColourOrder.h"
 #include "rules/GatherPlan.h"
+#include "rules/Geometry.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <algorithm>
 
 namespace Pieces {
@@ -28,20 +27,15 @@ struct Claim {
     }
 };
 
-bool isChecked(const QAction* item)
-{
-    return item && item->isChecked();
-}
-
 // The loose pieces, in ascending order, each hidden until it is laid.
 std::vector<int> hideLoosePieces(Game& game)
 {
     GameState& s = game.s;
     std::vector<int> loose;
-    RepaintBatch hiding(game.c.client);
+    RepaintBatch hiding(game.c.board);
     for (int i = 0; i < s.pieceCount; ++i) {
-        if (i < static_cast<int>(s.piecePlaced.size()) && s.piecePlaced[i]) continue;
-        if (ImageView* view = game.c.ImA->at(i)) view->setVisible(false);
+        if (s.isPlaced(i)) continue;
+        if (ImageView* view = game.c.pieceViews->at(i)) view->setVisible(false);
         loose.push_back(i);
     }
     return loose;
@@ -51,8 +45,9 @@ std::vector<int> hideLoosePieces(Game& game)
 // when it shows its back.
 ColourOrder::Key shownColour(const Game& game, int piece)
 {
-    const bool showsBack = game.s.pieceOrientation[piece] >= 4 && !game.c.mTrasp->isChecked();
-    const ImageView* view = game.c.ImA->at(piece);
+    const bool showsBack = Orientation(game.s.pieceOrientation[piece]).isTurnedOver() &&
+                           Arrangements::showsBacks(game.s.arrangement);
+    const ImageView* view = game.c.pieceViews->at(piece);
     if (showsBack || !view || view->picture().isNull()) return ColourOrder::backKey();
     const QImage& picture = view->picture();
     long long red = 0, green = 0, blue = 0, count = 0;
@@ -70,9 +65,9 @@ ColourOrder::Key shownColour(const Game& game, int piece)
 }
 
 // Whether the player asked for an order other than the drawn one.
-bool ordered(const Controls& c)
+bool ordered(const GameState& s)
 {
-    return isChecked(c.mColore) || isChecked(c.mBordi);
+    return s.ticks.gatherByColour || s.ticks.edgePiecesFirst;
 }
 
 // Every loose piece drawn as the cascade draws them, then put in the order
@@ -87,13 +82,13 @@ std::vector<int> layOrder(Game& game, const std::vector<int>& loose)
     std::vector<bool> border;
     std::vector<ColourOrder::Key> colours;
     const GameState& s = game.s;
-    if (isChecked(game.c.mBordi)) {
+    if (s.ticks.edgePiecesFirst) {
         const int rows = s.rows(), columns = s.columns();
         border.resize(static_cast<size_t>(s.pieceCount));
         for (int i = 0; i < s.pieceCount; ++i)
             border[i] = GatherPlan::onBorder(i, rows, columns);
     }
-    if (isChecked(game.c.mColore)) {
+    if (s.ticks.gatherByColour) {
         colours.resize(static_cast<size_t>(s.pieceCount));
         for (int piece : loose)
             colours[piece] = shownColour(game, piece);
@@ -104,31 +99,31 @@ std::vector<int> layOrder(Game& game, const std::vector<int>& loose)
 GatherPlan::Input cascadeInput(const Game& game, int remaining)
 {
     const GameState& s = game.s;
-    const Controls& c = game.c;
     GatherPlan::Input in{};
     in.remaining = remaining;
     in.zoomLevel = s.zoomLevel;
     in.cellWidth = s.cellWidth;
     in.cellHeight = s.cellHeight;
-    in.referenceLeft = c.ImaOrig->left();
-    in.referenceTop = c.ImaOrig->top();
-    in.referenceWidth = c.ImaOrig->width();
-    in.referenceHeight = c.ImaOrig->height();
+    in.referenceLeft = Geometry::kReferenceLeft;
+    in.referenceTop = Geometry::kReferenceTop;
+    in.referenceWidth = s.referenceViewWidth;
+    in.referenceHeight = s.referenceViewHeight;
     in.gridLeft = s.gridLeft;
-    in.gridBottom = c.Liv->at(0)->y2();
-    in.gridWidth = c.liO->at(0)->x2() - c.liO->at(0)->x1();
-    in.clearButtonVisible = !c.CmdAzze->isHidden();
-    const QRectF clear = Twips::placed(c.CmdAzze);
+    // The grid's lines as they were drawn.
+    in.gridBottom = s.gridTop + s.cellHeight * s.rows();
+    in.gridWidth = (s.gridLeft + s.cellWidth * s.columns()) - s.gridLeft;
+    in.clearButtonVisible = s.commandPanelShown;
+    const QRectF clear = Geometry::clearButtonRect(s.referenceHeight);
     in.clearButtonRight = clear.left() + clear.width();
-    in.windowHeight = windowHeightTwips(c);
-    in.templateHeight = c.ImA->at(kTemplatePiece)->height();
+    in.windowHeight = windowHeightTwips(game.c);
+    in.templateHeight = s.templateHeight;
     return in;
 }
 
 // Shows a laid piece; on a big board it lies above every piece laid before it.
 void showLaid(Game& game, ImageView* view)
 {
-    if (GatherPlan::keepsLoosePiecesOnTop(game.s.pieceCount)) view->stackUnder(game.c.liN);
+    if (GatherPlan::keepsLoosePiecesOnTop(game.s.pieceCount)) view->stackUnder(game.c.outlineTop);
     view->setVisible(true);
 }
 
@@ -145,16 +140,15 @@ void layCascade(Game& game, const std::vector<int>& loose, const Claim& claim)
     game.services.reseedFromClock();
     GatherPlan::TokenPool pool(loose);
     std::vector<int> order;
-    if (ordered(game.c)) order = layOrder(game, loose);
+    if (ordered(s)) order = layOrder(game, loose);
     for (size_t laid = 0; laid < loose.size(); ++laid) {
         game.services.processPendingEvents();
         if (claim.lost(s)) return;
         const int piece =
             order.empty() ? pool.take(pool.drawPosition(game.services.random())) : order[laid];
-        ImageView* view = game.c.ImA->at(piece);
+        ImageView* view = game.c.pieceViews->at(piece);
         if (!view) continue;
-        view->setTop(s.gatherY);
-        view->setLeft(s.gatherX);
+        movePiece(game, piece, s.gatherX, s.gatherY);
         showLaid(game, view);
         s.gatherX = GatherPlan::roundTwip(s.gatherX + plan.stepX);
         s.gatherY = GatherPlan::roundTwip(s.gatherY + plan.stepY);
@@ -164,21 +158,18 @@ void layCascade(Game& game, const std::vector<int>& loose, const Claim& claim)
 GatherPlan::RowsInput rowsInput(const Game& game, const std::vector<int>& order)
 {
     const GameState& s = game.s;
-    const Controls& c = game.c;
     GatherPlan::RowsInput in{};
-    in.window = windowBoardTwips(c);
+    in.window = windowBoardTwips(game.c);
     in.grid = QRectF(s.gridLeft, s.gridTop, s.columns() * s.cellWidth, s.rows() * s.cellHeight);
-    const ImageView* ref = c.ImaOrig;
-    in.reference = QRectF(ref->left(), ref->top(), ref->width(), ref->height());
-    in.panelVisible = !c.RC1->isHidden();
-    const QRectF label = Twips::placed(c.RC1), clear = Twips::placed(c.CmdAzze);
+    in.reference = QRectF(Geometry::kReferenceLeft, Geometry::kReferenceTop, s.referenceViewWidth,
+                          s.referenceViewHeight);
+    in.panelVisible = s.commandPanelShown;
+    const QRectF label = Geometry::rowsColumnsLabelRect(s.referenceHeight);
+    const QRectF clear = Geometry::clearButtonRect(s.referenceHeight);
     in.panelTop = label.top();
     in.panelRight = std::max(label.right(), clear.right());
-    for (int piece : order) {
-        const ImageView* view = c.ImA->at(piece);
-        in.pieces.push_back(view ? QSizeF(view->width(), view->height())
-                                 : QSizeF(s.cellWidth, s.cellHeight));
-    }
+    for (int piece : order)
+        in.pieces.push_back(pieceSize(s, piece));
     return in;
 }
 
@@ -202,10 +193,10 @@ void layRows(Game& game, const std::vector<int>& loose, const Claim& claim)
         if (claim.lost(s)) return;
         const size_t end = row + 1 < rowCount ? size_t(plan.rowStarts[row + 1]) : order.size();
         for (size_t k = size_t(plan.rowStarts[row]); k < end; ++k) {
-            ImageView* view = game.c.ImA->at(order[k]);
+            ImageView* view = game.c.pieceViews->at(order[k]);
             if (!view) continue;
             const QPointF at = plan.places[k];
-            view->move(at.x(), at.y());
+            movePiece(game, order[k], at.x(), at.y());
             showLaid(game, view);
             s.gatherX = at.x();
             s.gatherY = at.y();
@@ -214,13 +205,15 @@ void layRows(Game& game, const std::vector<int>& loose, const Claim& claim)
 }
 } // namespace
 
-void CmdRaccogli_Click(Game& game)
+void gatherPieces(Game& game)
 {
     GameState& s = game.s;
-    if (s.gamePhase < 3) return;
+    if (s.phase < Phase::Playing) return;
     const Claim claim{++s.gatherSerial, s.boardSerial};
     const std::vector<int> loose = hideLoosePieces(game);
     if (loose.empty()) return;
+    // The player may act while the pieces are laid: what is enabled shows.
+    if (game.showState) game.showState();
     if (GatherPlan::laysRows(int(loose.size())))
         layRows(game, loose, claim);
     else

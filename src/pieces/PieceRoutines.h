@@ -1,45 +1,72 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
+#include <QtGlobal>
 
 struct Game;
+struct GameState;
 
 // The routines of the pieces: cutting and dealing, drawing a piece for its
-// code, the pointer handlers, completion and gathering.
+// code, the gestures of play, completion and gathering.
 namespace Pieces {
 
 // Where the cut writes its two bitmap files.
 QString tempBitmapPath();
 QString tempTurnedBitmapPath();
 
-void CmdPuzzle_Click(Game& game);
-// 1 Translate only, 2 Rotate, 3 Upset, 4 Transparent; 0 when none is ticked.
-int tickedArrangement(const Game& game);
-void setArrangementTicks(Game& game, int mode);
+// "3 - Make Puzzle": cuts the picture on the board and deals a new game, or
+// puts a saved game's pieces back when its own cut failed.
+void makePuzzle(Game& game);
+// Cuts the picture on the board into the pieces the state holds (a saved
+// game's, put in place), each on its home cell, shows each and starts play.
+// False when the memory for it could not be had: the player has been told,
+// and the board is left as it was before the cut.
+bool cutAndShowPieces(Game& game);
 
-// Draws piece currentPiece for its code; `parityChanged` tells whether the
-// view's sides swap, so that it turns about its centre.
-void RenderPiece(Game& game, bool parityChanged);
-void MirrorLeftRightUpright(Game& game);
-void MirrorLeftRightTurned(Game& game);
-void MirrorTopBottomUpright(Game& game);
-void MirrorTopBottomTurned(Game& game);
+// Piece `index` where a piece dealt onto `slot` lies before it is drawn: on
+// the slot, in single precision, as views were first given their places.
+void putOnSlot(GameState& s, int index, int slot);
 
-void ImA_MouseDown(Game& game, int index, int button, int shift, double x, double y);
-void ImA_MouseMove(Game& game, int index, int button, int shift, double x, double y);
-void ImA_MouseUp(Game& game, int index, int button, int shift, double x, double y);
-// A turn of the mouse wheel while a piece is dragged (`buttons` held, as the
-// pointer handlers take them): each whole notch turns the piece a quarter,
-// away from the player as Ctrl + left click turns it, towards the player the
-// other way, and the drag goes on. False when no piece is dragged: the wheel
-// is not the drag's.
-bool WheelTurn(Game& game, int buttons, int angleDelta);
-void CheckCompletion(Game& game);
+// Every piece takes the size of its code at the present cell size (the grid
+// area has changed); fixed pieces go back into their cells.
+void fitPiecesToCells(Game& game);
+// Takes every piece's view off the board (the template stays), and the drag
+// with them.
+void removePieces(Game& game);
+
+// The size of piece `index`'s view: the cell, turned for an odd code.
+QSizeF pieceSize(const GameState& s, int index);
+// Puts piece `index`'s view where the state says it lies.
+void showPieceAt(Game& game, int index);
+// Piece `index` to (left, top), in the state and on its view.
+void movePiece(Game& game, int index, double left, double top);
+
+// Draws piece `index` for its code. `parityChanged` tells whether the view's
+// sides swap, so that it turns about its centre: the piece moves by half the
+// difference of the cell's sides.
+void renderPiece(Game& game, int index, bool parityChanged);
+
+// The pointer's gestures on a piece (button 1 left, 2 right, 4 middle; shift
+// the sum of 1 Shift, 2 Ctrl, 4 Alt; x and y in twips from the piece's top
+// left corner): a press frees, turns, turns over or starts a drag; a move
+// carries the piece being dragged; a release ends the drag.
+void pressPiece(Game& game, int index, int button, int shift, double x, double y);
+void dragPiece(Game& game, int index, double x, double y);
+void releasePiece(Game& game, int index);
+// Whether a loose piece is being carried: the pointer's button is held on it.
+bool isCarrying(const Game& game);
+// Turns the carried piece `quarters` quarters (away from the player as Ctrl +
+// left click turns it, negative the other way); the drag goes on.
+void turnCarriedPiece(Game& game, int quarters);
+void checkCompletion(Game& game);
+void hideOutline(Game& game);
+
 // The status line: the pieces placed of all and the time played since the cut
 // or the resume; empty while no board is dealt.
-void ShowProgress(Game& game);
-void HideOutline(Game& game);
+void showProgress(Game& game);
 
-void CmdRaccogli_Click(Game& game);
+// "Gather Pieces": lays the loose pieces out again.
+void gatherPieces(Game& game);
 
 } // namespace Pieces

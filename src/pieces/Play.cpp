@@ -1,34 +1,29 @@
+// Play: the press that frees, turns or picks a piece up, the drag that
+// carries it home, and the board's completion.
 #include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/Services.h"
-#include "platform/Twips.h"
 #include "rules/DragRules.h"
 #include "rules/GatherPlan.h"
 #include "rules/Geometry.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <unordered_set>
 
 namespace Pieces {
 
 namespace {
-bool isPlaced(const GameState& s, int index)
+void placeOutline(Game& game, int index)
 {
-    return index >= 0 && index < static_cast<int>(s.piecePlaced.size()) && s.piecePlaced[index];
-}
-
-void placeOutline(Game& game, const ImageView* view)
-{
-    const double l = view->left(), top = view->top();
-    const double r = l + view->width(), b = top + view->height();
+    const QPointF at = game.s.piecePosition[index];
+    const QSizeF size = pieceSize(game.s, index);
+    const double l = at.x(), top = at.y();
+    const double r = l + size.width(), b = top + size.height();
     Controls& c = game.c;
-    c.liN->setPoints(l, top, r, top);
-    c.liOv->setPoints(l, top, l, b);
-    c.liS->setPoints(l, b, r, b);
-    c.liE->setPoints(r, top, r, b);
-    for (LineView* line : {c.liN, c.liOv, c.liS, c.liE}) {
+    c.outlineTop->setPoints(l, top, r, top);
+    c.outlineLeft->setPoints(l, top, l, b);
+    c.outlineBottom->setPoints(l, b, r, b);
+    c.outlineRight->setPoints(r, top, r, b);
+    for (LineView* line : {c.outlineTop, c.outlineLeft, c.outlineBottom, c.outlineRight}) {
         line->setVisible(true);
         line->raise();
     }
@@ -40,12 +35,12 @@ void placeOutline(Game& game, const ImageView* view)
 void stackUnderLoosePieces(Game& game, int index)
 {
     const GameState& s = game.s;
-    ImageView* view = game.c.ImA->at(index);
+    ImageView* view = game.c.pieceViews->at(index);
     if (!view || !view->parentWidget()) return;
     std::unordered_set<const QObject*> loose;
     for (int i = 0; i < s.pieceCount; ++i)
-        if (i != index && !isPlaced(s, i))
-            if (const ImageView* other = game.c.ImA->at(i)) loose.insert(other);
+        if (i != index && !s.isPlaced(i))
+            if (const ImageView* other = game.c.pieceViews->at(i)) loose.insert(other);
     // Siblings come in stacking order, the lowest first.
     for (QObject* sibling : view->parentWidget()->children())
         if (loose.count(sibling)) {
@@ -54,15 +49,17 @@ void stackUnderLoosePieces(Game& game, int index)
         }
 }
 
+// Above every other piece, on a board where loose pieces are kept on top.
+void raiseIfBigBoard(Game& game, ImageView* view)
+{
+    if (GatherPlan::keepsLoosePiecesOnTop(game.s.pieceCount)) view->stackUnder(game.c.outlineTop);
+}
+
 // Gives piece `index` the code `code` and draws it.
 void drawCode(Game& game, int index, int code, bool parityChanged)
 {
-    GameState& s = game.s;
-    s.scratchOrientation = code;
-    s.currentPiece = index;
-    s.pieceOrientation[index] = code;
-    s.turnedCellIndex = turnedCellIndex(index, s.rows(), s.columns());
-    RenderPiece(game, parityChanged);
+    game.s.pieceOrientation[index] = code;
+    renderPiece(game, index, parityChanged);
 }
 
 // A turning press: the piece turns in place and is not dragged.
@@ -70,68 +67,68 @@ void turnPiece(Game& game, int index, int code, bool parityChanged)
 {
     game.s.draggedPiece = kNoPiece;
     drawCode(game, index, code, parityChanged);
-    game.c.ImA->at(index)->setPointer(PointerShape::Default);
-    HideOutline(game);
+    game.c.pieceViews->at(index)->setPointer(PointerShape::Default);
+    hideOutline(game);
 }
 
 // An upright piece at the drag position drops into its home cell when close
 // enough, and is fixed there.
-void snapIfHome(Game& game, int index, ImageView* view)
+void snapIfHome(Game& game, int index)
 {
     GameState& s = game.s;
     const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
                                                 {s.cellWidth, s.cellHeight}, s.columns());
     if (!DragRules::snaps(s.pointerX, s.pointerY, home.x(), home.y(), s.pieceOrientation[index]))
         return;
-    view->move(home.x(), home.y());
-    HideOutline(game);
+    movePiece(game, index, home.x(), home.y());
+    hideOutline(game);
     s.piecePlaced[index] = true;
     if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
-    game.c.mSalva->setEnabled(true);
-    CheckCompletion(game);
-    ShowProgress(game);
+    s.changedSinceSave = true;
+    checkCompletion(game);
+    showProgress(game);
+}
+
+// A right press on a fixed piece: it is loose again, and a complete board
+// is played on, its time running on from where it stood.
+void freePiece(Game& game, int index)
+{
+    GameState& s = game.s;
+    s.piecePlaced[index] = false;
+    if (s.phase == Phase::Complete) s.playClock.resume(game.services.clockMilliseconds());
+    s.phase = Phase::Playing;
+    game.c.completionBadge->setVisible(false);
+    s.changedSinceSave = true;
+    showProgress(game);
 }
 } // namespace
 
-void HideOutline(Game& game)
+void hideOutline(Game& game)
 {
-    for (LineView* line : {game.c.liN, game.c.liOv, game.c.liS, game.c.liE})
+    const Controls& c = game.c;
+    for (LineView* line : {c.outlineTop, c.outlineLeft, c.outlineBottom, c.outlineRight})
         line->setVisible(false);
 }
 
-void ImA_MouseDown(Game& game, int index, int button, int shift, double x, double y)
+void pressPiece(Game& game, int index, int button, int shift, double x, double y)
 {
     GameState& s = game.s;
-    Controls& c = game.c;
-    ImageView* view = c.ImA->at(index);
-    if (!view || index >= static_cast<int>(s.pieceOrientation.size())) return;
+    ImageView* view = game.c.pieceViews->at(index);
+    if (!view || !s.hasPiece(index)) return;
     s.grabX = x;
     s.grabY = y;
-    const DragRules::Arrangement arrangement{c.mSpos->isChecked(),
-                                             c.mRove->isChecked() || c.mTrasp->isChecked()};
     const DragRules::Gesture gesture =
-        DragRules::gesture(isPlaced(s, index), button, shift, arrangement);
-
+        DragRules::gesture(s.isPlaced(index), button, shift, DragRules::allowedBy(s.arrangement));
     switch (gesture) {
-    case DragRules::Gesture::Free:
-        s.piecePlaced[index] = false;
-        // A complete board played on: its time runs on from where it stood.
-        if (s.gamePhase == 4) s.playClock.resume(game.services.clockMilliseconds());
-        s.gamePhase = 3;
-        c.ImaCompl->setVisible(false);
-        c.mSalva->setEnabled(true);
-        enableCommand(c.CmdRaccogli, c.mRaccogli, true);
-        ShowProgress(game);
-        return;
+    case DragRules::Gesture::Free: freePiece(game, index); return;
     case DragRules::Gesture::Nothing: return;
     default: break;
     }
 
     s.draggedPiece = index;
-    s.pointerX = view->left();
-    s.pointerY = view->top();
-    s.wheelRemainder = 0;
-    placeOutline(game, view);
+    s.pointerX = s.piecePosition[index].x();
+    s.pointerY = s.piecePosition[index].y();
+    placeOutline(game, index);
 
     if (gesture == DragRules::Gesture::QuarterTurn) {
         turnPiece(game, index, Orientation(s.pieceOrientation[index]).quarterTurned().code(), true);
@@ -141,19 +138,17 @@ void ImA_MouseDown(Game& game, int index, int button, int shift, double x, doubl
         turnPiece(game, index, Orientation(s.pieceOrientation[index]).turnedOver().code(), false);
     view->setPointer(PointerShape::SizeAll);
     // On a big board the piece being dragged passes above all others.
-    if (s.draggedPiece == index && GatherPlan::keepsLoosePiecesOnTop(s.pieceCount))
-        view->stackUnder(c.liN);
+    if (s.draggedPiece == index) raiseIfBigBoard(game, view);
 }
 
-void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
+void dragPiece(Game& game, int index, double x, double y)
 {
     GameState& s = game.s;
-    Controls& c = game.c;
     // Moves belong to the piece being dragged. The platform's pointer capture
     // ends when that view is hidden, as a gathering does with the button still
     // held, and the moves then reach whatever piece lies under the pointer.
-    if (s.draggedPiece == kNoPiece || index != s.draggedPiece || isPlaced(s, index)) return;
-    ImageView* view = c.ImA->at(index);
+    if (s.draggedPiece == kNoPiece || index != s.draggedPiece || s.isPlaced(index)) return;
+    ImageView* view = game.c.pieceViews->at(index);
     if (!view) return;
 
     const double keptX = s.pointerX, keptY = s.pointerY;
@@ -163,9 +158,10 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
     const DragRules::Scene scene{
         Geometry::boardReach(game.services.screenSizeTwips(), s.gridTop + s.rows() * s.cellHeight,
                              s.cellHeight),
-        QRectF(c.ImaOrig->left(), c.ImaOrig->top(), c.ImaOrig->width(), c.ImaOrig->height()),
-        !c.RC1->isHidden(), Twips::placed(c.RC1)};
-    if (DragRules::refusal(s.pointerX, s.pointerY, {view->width(), view->height()}, scene) !=
+        QRectF(Geometry::kReferenceLeft, Geometry::kReferenceTop, s.referenceViewWidth,
+               s.referenceViewHeight),
+        s.commandPanelShown, Geometry::rowsColumnsLabelRect(s.referenceHeight)};
+    if (DragRules::refusal(s.pointerX, s.pointerY, pieceSize(s, index), scene) !=
         DragRules::Refusal::None) {
         view->setPointer(PointerShape::NoDrop);
         s.pointerX = keptX;
@@ -173,64 +169,59 @@ void ImA_MouseMove(Game& game, int index, int, int, double x, double y)
         return;
     }
     view->setPointer(PointerShape::SizeAll);
-    view->move(s.pointerX, s.pointerY);
+    movePiece(game, index, s.pointerX, s.pointerY);
     // Pieces a gathering lays meanwhile do not cover it either.
-    if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) view->stackUnder(c.liN);
-    placeOutline(game, view);
-    snapIfHome(game, index, view);
+    raiseIfBigBoard(game, view);
+    placeOutline(game, index);
+    snapIfHome(game, index);
 }
 
-bool WheelTurn(Game& game, int buttons, int angleDelta)
+bool isCarrying(const Game& game)
+{
+    const GameState& s = game.s;
+    const int index = s.draggedPiece;
+    if (index == kNoPiece || !s.hasPiece(index) || s.isPlaced(index)) return false;
+    // A piece whose view a gathering has hidden under the pointer has lost it.
+    const ImageView* view = game.c.pieceViews->at(index);
+    return view && view->visible();
+}
+
+void turnCarriedPiece(Game& game, int quarters)
 {
     GameState& s = game.s;
-    Controls& c = game.c;
-    // A drag lasts while a button is held: a piece whose release went
-    // elsewhere (its view was hidden under the pointer) is not dragged.
     const int index = s.draggedPiece;
-    if (buttons == 0 || index == kNoPiece || isPlaced(s, index) ||
-        index >= static_cast<int>(s.pieceOrientation.size()))
-        return false;
-    ImageView* view = c.ImA->at(index);
-    if (!view || !view->visible()) return false;
-    // The wheel belongs to the drag, also where it cannot turn the piece.
-    if (c.mSpos->isChecked()) return true;
-    const int notches = DragRules::wheelNotches(s.wheelRemainder, angleDelta);
-    if (notches == 0) return true;
-
-    const double left = view->left(), top = view->top();
-    const Orientation turned = Orientation(s.pieceOrientation[index]).quarterTurns(notches);
-    drawCode(game, index, turned.code(), notches % 2 != 0);
+    if (!isCarrying(game) || quarters == 0) return;
+    const QPointF before = s.piecePosition[index];
+    const Orientation turned = Orientation(s.pieceOrientation[index]).quarterTurns(quarters);
+    drawCode(game, index, turned.code(), quarters % 2 != 0);
     // The piece turned about its centre and is still carried: the point
     // grabbed moves with the view, so the pointer's next move carries the
     // piece from where it now lies.
-    s.grabX += left - view->left();
-    s.grabY += top - view->top();
-    s.pointerX = view->left();
-    s.pointerY = view->top();
-    placeOutline(game, view);
-    snapIfHome(game, index, view);
-    return true;
+    const QPointF after = s.piecePosition[index];
+    s.grabX += before.x() - after.x();
+    s.grabY += before.y() - after.y();
+    s.pointerX = after.x();
+    s.pointerY = after.y();
+    placeOutline(game, index);
+    snapIfHome(game, index);
 }
 
-void ImA_MouseUp(Game& game, int index, int, int, double, double)
+void releasePiece(Game& game, int index)
 {
     game.s.draggedPiece = kNoPiece;
-    if (ImageView* view = game.c.ImA->at(index)) view->setPointer(PointerShape::Default);
-    HideOutline(game);
+    if (ImageView* view = game.c.pieceViews->at(index)) view->setPointer(PointerShape::Default);
+    hideOutline(game);
 }
 
-void CheckCompletion(Game& game)
+void checkCompletion(Game& game)
 {
     GameState& s = game.s;
-    Controls& c = game.c;
     for (int i = 0; i < s.pieceCount; ++i)
-        if (!isPlaced(s, i)) return;
-    s.gamePhase = 4;
+        if (!s.isPlaced(i)) return;
+    s.phase = Phase::Complete;
     s.playClock.stop(game.services.clockMilliseconds());
-    c.ImaCompl->setVisible(true);
-    c.ImaCompl->raise();
-    enableCommand(c.CmdRaccogli, c.mRaccogli, false);
-    c.mSalva->setEnabled(false);
+    game.c.completionBadge->setVisible(true);
+    game.c.completionBadge->raise();
     // A game taken up from a saved file is finished: the file has served. It
     // goes by the name it was picked under ("pic.jpg.TSL" is not
     // "pic.jpg.tsl", which may be another game). One that is already gone is

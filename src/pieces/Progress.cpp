@@ -9,25 +9,25 @@
 
 namespace Pieces {
 
-void ShowProgress(Game& game)
+void showProgress(Game& game)
 {
     const GameState& s = game.s;
-    QLabel* line = game.c.Progress;
+    QLabel* line = game.c.progressLine;
     if (!line) return;
     QString text;
-    if (s.gamePhase >= 3) {
+    if (s.phase >= Phase::Playing) {
         int placed = 0;
-        const int count = qMin(s.pieceCount, static_cast<int>(s.piecePlaced.size()));
-        for (int i = 0; i < count; ++i)
-            placed += s.piecePlaced[i] ? 1 : 0;
+        for (int i = 0; i < s.pieceCount; ++i)
+            placed += s.isPlaced(i) ? 1 : 0;
         const qint64 played = s.playClock.elapsed(game.services.clockMilliseconds());
         text = QCoreApplication::translate("Progress", "%1 of %2 placed   Time played: %3")
                    .arg(placed)
                    .arg(s.pieceCount)
                    .arg(playTimeText(played));
     }
-    // Set only when it changes: the line is refreshed every second.
-    if (line->text() != text) line->setText(text);
+    // The line is refreshed every second; a label given its own text again
+    // does nothing.
+    line->setText(text);
 }
 
 } // namespace Pieces

@@ -45,39 +45,9 @@ void BoardArea::relayout()
     }
 }
 
-void BoardArea::mousePressEvent(QMouseEvent* event)
+void BoardArea::mousePressEvent(QMouseEvent*)
 {
-    // A button or label lets presses it has no use for pass on to here; only
-    // a press on the background itself is the board's.
-    if (childAt(event->position().toPoint())) return;
-    if (event->button() == Qt::MiddleButton && view_) {
-        panning_ = true;
-        panStart_ = event->globalPosition();
-        scrollAtPanStart_ =
-            QPoint(view_->horizontalScrollBar()->value(), view_->verticalScrollBar()->value());
-        setCursor(Qt::ClosedHandCursor);
-        return;
-    }
-    emit backgroundPressed(MouseCode::button(event->button()), MouseCode::shift(event->modifiers()),
-                           Twips::fromPixels(event->position().x(), magnification_),
-                           Twips::fromPixels(event->position().y(), magnification_));
-}
-
-void BoardArea::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!panning_ || !view_) return;
-    // The board follows the hand: dragged right, it shows more of its left.
-    const QPointF moved = event->globalPosition() - panStart_;
-    view_->horizontalScrollBar()->setValue(scrollAtPanStart_.x() - qRound(moved.x()));
-    view_->verticalScrollBar()->setValue(scrollAtPanStart_.y() - qRound(moved.y()));
-}
-
-void BoardArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (panning_ && event->button() == Qt::MiddleButton) {
-        panning_ = false;
-        unsetCursor();
-    }
+    // Taken, so that the board keeps the pointer until the button is released.
 }
 
 void BoardArea::childEvent(QChildEvent* event)
@@ -218,9 +188,8 @@ bool BoardView::edgeScrollStep(QPointF at)
 
 void BoardView::edgeTick()
 {
-    if (!carried_ || !carrying_ || !carrying_()) {
-        edgeTimer_.stop();
-        carried_ = nullptr;
+    if (!carried_) {
+        stopCarrying();
         return;
     }
     if (!edgeScrollStep(viewport()->mapFromGlobal(pointerGlobal_))) return;
@@ -248,27 +217,6 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide: extentChanged(); break;
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->buttons() == Qt::NoButton || !carrying_ || !carrying_()) break;
-        carried_ = qobject_cast<QWidget*>(watched);
-        pointerGlobal_ = mouse->globalPosition();
-        buttons_ = mouse->buttons();
-        modifiers_ = mouse->modifiers();
-        const QPointF at = viewport()->mapFromGlobal(pointerGlobal_);
-        const QRectF inner = QRectF(viewport()->rect())
-                                 .adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin);
-        if (!inner.contains(at)) {
-            if (!edgeTimer_.isActive()) edgeTimer_.start();
-        } else {
-            edgeTimer_.stop();
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        edgeTimer_.stop();
-        carried_ = nullptr;
-        break;
     default: break;
     }
     return QScrollArea::eventFilter(watched, event);
@@ -276,23 +224,62 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event)
 
 void BoardView::wheelEvent(QWheelEvent* event)
 {
-    const QPoint delta = event->angleDelta();
-    if (event->modifiers() & Qt::ControlModifier) {
-        // A notch away from the player magnifies; parts of notches add up.
-        wheelMagnify_ += delta.y();
-        const int steps = wheelMagnify_ / kNotch;
-        wheelMagnify_ -= steps * kNotch;
-        if (steps) emit magnifyRequested(steps, event->position().toPoint());
-        event->accept();
-        return;
-    }
-    int dx = delta.x(), dy = delta.y();
-    // Shift turns the wheel sideways, a notch away from the player towards
-    // the left, as in web browsers.
-    if ((event->modifiers() & Qt::ShiftModifier) && dx == 0) std::swap(dx, dy);
+    event->accept();
+}
+
+void BoardView::scrollByWheel(QPoint angleDelta, bool sideways)
+{
+    int dx = angleDelta.x(), dy = angleDelta.y();
+    if (sideways && dx == 0) std::swap(dx, dy);
     const int perNotch = QApplication::wheelScrollLines() * kWheelLinePixels;
     scrollByPixels(-dx * perNotch / kNotch, -dy * perNotch / kNotch);
-    event->accept();
+}
+
+void BoardView::startPan(QPointF globalPos)
+{
+    panning_ = true;
+    panStart_ = globalPos;
+    scrollAtPanStart_ = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    board_->setCursor(Qt::ClosedHandCursor);
+}
+
+void BoardView::panTo(QPointF globalPos)
+{
+    if (!panning_) return;
+    // The board follows the hand: dragged right, it shows more of its left.
+    const QPointF moved = globalPos - panStart_;
+    horizontalScrollBar()->setValue(scrollAtPanStart_.x() - qRound(moved.x()));
+    verticalScrollBar()->setValue(scrollAtPanStart_.y() - qRound(moved.y()));
+}
+
+void BoardView::endPan()
+{
+    if (!panning_) return;
+    panning_ = false;
+    board_->unsetCursor();
+}
+
+void BoardView::carry(QWidget* view, QPointF globalPos, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers)
+{
+    carried_ = view;
+    pointerGlobal_ = globalPos;
+    buttons_ = buttons;
+    modifiers_ = modifiers;
+    const QPointF at = viewport()->mapFromGlobal(pointerGlobal_);
+    const QRectF inner =
+        QRectF(viewport()->rect()).adjusted(kEdgeMargin, kEdgeMargin, -kEdgeMargin, -kEdgeMargin);
+    if (!inner.contains(at)) {
+        if (!edgeTimer_.isActive()) edgeTimer_.start();
+    } else {
+        edgeTimer_.stop();
+    }
+}
+
+void BoardView::stopCarrying()
+{
+    edgeTimer_.stop();
+    carried_ = nullptr;
 }
 
 void BoardView::resizeEvent(QResizeEvent* event)

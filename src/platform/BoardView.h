@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
-#include <functional>
 
 class QLabel;
 
@@ -18,15 +17,10 @@ class BoardArea : public QWidget {
     explicit BoardArea(QWidget* parent = nullptr);
     double magnification() const { return magnification_; }
 
-  signals:
-    // A press on the background itself, not on a view: the mouse codes of
-    // ImageView, and the point in twips from the board's top left corner.
-    void backgroundPressed(int button, int shift, double x, double y);
-
   protected:
+    // Presses on the background are the main window's to read; the board
+    // only keeps them from going further.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
   private:
@@ -36,17 +30,11 @@ class BoardArea : public QWidget {
 
     double magnification_ = 1.0;
     class BoardView* view_ = nullptr;
-    // A drag of the background with the middle button moves the board with
-    // the hand: where it started, and the scroll position then.
-    bool panning_ = false;
-    QPointF panStart_;
-    QPoint scrollAtPanStart_;
 };
 
 // The window's view of the board: scroll bars whenever the board is larger
-// than the window, the wheel to scroll (Shift + wheel sideways) and Ctrl +
-// wheel to ask for magnification, a hand drag with the middle button, and a
-// piece carried near the window's edge scrolls the board along.
+// than the window. It scrolls, pans and magnifies as it is told; a piece
+// carried near the window's edge scrolls the board along.
 class BoardView : public QScrollArea {
     Q_OBJECT
   public:
@@ -68,10 +56,24 @@ class BoardView : public QScrollArea {
     QSize windowSize() const;
 
     void scrollByPixels(int dx, int dy);
+    // A turn of the wheel, `angleDelta` in eighths of a degree: as many lines
+    // as the desktop scrolls a notch, sideways with `sideways` (a notch away
+    // from the player towards the left, as in web browsers).
+    void scrollByWheel(QPoint angleDelta, bool sideways);
 
-    // Tells whether a piece is being carried: only then does the pointer near
-    // the window's edge scroll the board.
-    void setCarrying(std::function<bool()> carrying) { carrying_ = std::move(carrying); }
+    // The board in the hand: from a press at `globalPos`, it follows the
+    // pointer until the pan ends.
+    void startPan(QPointF globalPos);
+    void panTo(QPointF globalPos);
+    void endPan();
+    bool isPanning() const { return panning_; }
+
+    // The view of a carried piece, and the pointer's place: near the window's
+    // edge the board scrolls along, and the piece is told of the moves that
+    // makes on the pointer's behalf.
+    void carry(QWidget* view, QPointF globalPos, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers);
+    void stopCarrying();
 
     // Sizes the board to hold every view that shows, and at least the window.
     void updateExtent();
@@ -85,12 +87,10 @@ class BoardView : public QScrollArea {
     bool edgeScrollStep(QPointF viewportPos);
 
   signals:
-    // Ctrl + wheel: so many steps larger (smaller when negative), about the
-    // viewport point `anchor`.
-    void magnifyRequested(int steps, QPoint anchor);
     void magnificationChanged(double magnification);
 
   protected:
+    // The wheel is the main window's to read: the board only scrolls as told.
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,12 +107,13 @@ class BoardView : public QScrollArea {
     QLabel* magnificationLabel_ = nullptr;
     QTimer extentTimer_;
     QTimer edgeTimer_;
-    std::function<bool()> carrying_;
     // The carried view and the pointer's last place on the screen, for the
     // moves the edge scroll makes on the pointer's behalf.
     QPointer<QWidget> carried_;
     QPointF pointerGlobal_;
     Qt::MouseButtons buttons_;
     Qt::KeyboardModifiers modifiers_;
-    int wheelMagnify_ = 0; // parts of a notch of Ctrl + wheel, added up
+    bool panning_ = false;
+    QPointF panStart_;
+    QPoint scrollAtPanStart_;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/Twips.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -48,6 +47,10 @@ void ImageView::setPicture(const QImage& picture)
 
 void ImageView::setPicture(const FilePicture& picture)
 {
+    // The same pixels again: the view keeps what it scaled of them.
+    if (picture.pixels().cacheKey() == picture_.pixels().cacheKey() &&
+        picture.fileSize() == picture_.fileSize())
+        return;
     picture_ = picture;
     scaled_ = QPixmap();
     if (!stretch_) fitNaturalSize();
@@ -189,33 +192,14 @@ void ImageView::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, scaled_);
 }
 
-QPointF ImageView::relativeTwips(const QMouseEvent* event) const
+QPointF ImageView::relativeTwips(QPointF position) const
 {
-    // Measured from the exact twips origin, not the rounded pixel one, so a
-    // long drag never drifts.
-    const QPointF inParent = mapToParent(event->position());
+    const QPointF inParent = mapToParent(position);
     const double m = Twips::magnificationOf(this);
     return QPointF(Twips::fromPixels(inParent.x(), m) - left_,
                    Twips::fromPixels(inParent.y(), m) - top_);
 }
 
-void ImageView::mousePressEvent(QMouseEvent* event)
-{
-    const QPointF p = relativeTwips(event);
-    emit pressed(MouseCode::button(event->button()), MouseCode::shift(event->modifiers()), p.x(),
-                 p.y());
-}
-
-void ImageView::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPointF p = relativeTwips(event);
-    emit moved(MouseCode::buttons(event->buttons()), MouseCode::shift(event->modifiers()), p.x(),
-               p.y());
-}
-
-void ImageView::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPointF p = relativeTwips(event);
-    emit released(MouseCode::button(event->button()), MouseCode::shift(event->modifiers()), p.x(),
-                  p.y());
-}
+void ImageView::mousePressEvent(QMouseEvent*) {}
+void ImageView::mouseMoveEvent(QMouseEvent*) {}
+void ImageView::mouseReleaseEvent(QMouseEvent*) {}

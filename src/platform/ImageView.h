@@ -60,14 +60,14 @@ class ImageView : public QWidget {
     // Takes its place anew at the magnification of the board it lies on.
     void applyMagnification() { applyGeometry(); }
 
-  signals:
-    // x and y are twips relative to the view's exact left and top.
-    void pressed(int button, int shift, double x, double y);
-    void moved(int button, int shift, double x, double y);
-    void released(int button, int shift, double x, double y);
+    // A point of the view (pixels, as a mouse event gives it) in twips from
+    // the view's exact left and top, so a long drag never drifts.
+    QPointF relativeTwips(QPointF position) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The main window reads the pointer's events; the view takes them, so
+    // that it keeps the pointer from a press until the release.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,7 +75,6 @@ class ImageView : public QWidget {
   private:
     void applyGeometry();
     void fitNaturalSize();
-    QPointF relativeTwips(const QMouseEvent* event) const;
 
     FilePicture picture_;
     QPixmap scaled_;

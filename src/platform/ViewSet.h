@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 // An indexed set of views that the game creates and removes at run time, each
 // new element made to look like the set's template.
@@ -17,7 +18,11 @@ template <typename View> class ViewSet {
 
     // Adopts a view that exists from the start (element 0 of a line set, the
     // template of the piece views).
-    void adopt(int index, View* view) { views_[index] = view; }
+    void adopt(int index, View* view)
+    {
+        views_[index] = view;
+        indices_[view] = index;
+    }
 
     bool exists(int index) const { return views_.count(index) != 0; }
     int count() const { return static_cast<int>(views_.size()); }
@@ -28,6 +33,12 @@ template <typename View> class ViewSet {
         return it == views_.end() ? nullptr : it->second;
     }
     View* operator[](int index) const { return at(index); }
+    // The index of a view of the set, or -1.
+    int indexOf(const QObject* view) const
+    {
+        auto it = indices_.find(view);
+        return it == indices_.end() ? -1 : it->second;
+    }
 
     // Creates element `index` (hidden) unless it already exists.
     View* create(int index)
@@ -35,7 +46,7 @@ template <typename View> class ViewSet {
         if (View* existing = at(index)) return existing;
         View* view = factory_(index);
         view->setVisible(false);
-        views_[index] = view;
+        adopt(index, view);
         return view;
     }
 
@@ -45,6 +56,7 @@ template <typename View> class ViewSet {
         if (it == views_.end()) return;
         View* view = it->second;
         views_.erase(it);
+        indices_.erase(view);
         view->hide();
         view->deleteLater();
     }
@@ -58,4 +70,5 @@ template <typename View> class ViewSet {
   private:
     Factory factory_;
     std::map<int, View*> views_;
+    std::unordered_map<const QObject*, int> indices_;
 };

@@ -3,12 +3,18 @@
 #include <QImage>
 #include <QRegion>
 
-namespace Module1 {
+class QWidget;
+
+// A window cut to the shape of its picture: the splash.
+namespace WindowShape {
 
 // The pixels of `picture` that are not pure white (red = green = blue = 255),
 // in the picture's own coordinates. A picture without white gives its whole
 // rectangle; an all-white picture gives an empty region (with which
-// ShapeWindowToPicture leaves the window unshaped).
+// shapeWindowToPicture leaves the window unshaped).
 QRegion pictureRegion(const QImage& picture);
 
-} // namespace Module1
+// Cuts `window` to the shape of the non-white pixels of `picture`.
+void shapeWindowToPicture(QWidget* window, const QImage& picture);
+
+} // namespace WindowShape

@@ -33,11 +33,11 @@ int wheelNotches(int& remainder, int angleDelta)
     return notches;
 }
 
-Gesture gesture(bool fixed, int button, int shift, Arrangement arrangement)
+Gesture gesture(bool fixed, int button, int shift, Allowed allowed)
 {
     if (fixed) return button == 2 ? Gesture::Free : Gesture::Nothing;
-    if (button == 1 && shift == 2 && !arrangement.translateOnly) return Gesture::QuarterTurn;
-    if (button == 1 && shift == 1 && arrangement.turnOverAllowed) return Gesture::TurnOver;
+    if (button == 1 && shift == 2 && !allowed.translateOnly) return Gesture::QuarterTurn;
+    if (button == 1 && shift == 1 && allowed.turnOverAllowed) return Gesture::TurnOver;
     return Gesture::Drag;
 }
 

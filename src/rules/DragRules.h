@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Arrangement.h"
+
 #include <QRectF>
 #include <QSizeF>
 
@@ -12,9 +14,9 @@ enum class Refusal { None, OffScreen, OverReference, IntoPanel };
 
 struct Scene {
     QSizeF reach;      // the screen, or more (Geometry::boardReach)
-    QRectF reference;  // ImaOrig
-    bool panelVisible; // RC1 visible
-    QRectF panelLabel; // RC1
+    QRectF reference;  // the reference picture
+    bool panelVisible; // the command panel shows
+    QRectF panelLabel; // its "Rows Columns" label, which marks its top and right edge
 };
 
 // Whether a piece of size `piece` may take the top left corner (x, y).
@@ -35,13 +37,19 @@ int wheelNotches(int& remainder, int angleDelta);
 
 enum class Gesture { Free, Nothing, QuarterTurn, TurnOver, Drag };
 
-struct Arrangement {
-    bool translateOnly;   // mSpos
-    bool turnOverAllowed; // mRove or mTrasp
+// The gestures an arrangement allows.
+struct Allowed {
+    bool translateOnly;   // "Translate only": no turn at all
+    bool turnOverAllowed; // "... and Upset" or "... and Transparece"
 };
+constexpr Allowed allowedBy(::Arrangement arrangement)
+{
+    return {!Arrangements::allowsQuarterTurns(arrangement),
+            Arrangements::allowsTurnOver(arrangement)};
+}
 
 // What a press on a piece does: button 1 left, 2 right, 4 middle; shift the
 // sum of 1 Shift, 2 Ctrl, 4 Alt.
-Gesture gesture(bool fixed, int button, int shift, Arrangement arrangement);
+Gesture gesture(bool fixed, int button, int shift, Allowed allowed);
 
 } // namespace DragRules

@@ -59,9 +59,9 @@ struct Input {
     // Below the grid:
     double gridLeft, gridBottom, gridWidth;
     bool clearButtonVisible;
-    double clearButtonRight; // CmdAzze left + width
+    double clearButtonRight; // "Clear Puzzle": left + width
     double windowHeight;     // outer height
-    double templateHeight;   // ImA(999)
+    double templateHeight;   // the piece template, as the last cut sized it
 };
 
 struct Plan {
@@ -88,9 +88,9 @@ std::vector<int> layOrder(std::vector<int> drawn, const std::vector<bool>& borde
 struct RowsInput {
     QSizeF window;              // the board the window shows at actual size
     QRectF grid;                // the grid's cells
-    QRectF reference;           // ImaOrig
+    QRectF reference;           // the reference picture
     bool panelVisible;          // the command panel, under the reference picture
-    double panelTop;            // RC1's top
+    double panelTop;            // the "Rows Columns" label's top
     double panelRight;          // the panel's right edge
     std::vector<QSizeF> pieces; // in the order they are laid
 };

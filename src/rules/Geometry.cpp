@@ -44,6 +44,16 @@ PanelTops panelTops(double referenceTop, double referenceHeight)
     return {label, label + kPanelRowOffset, label + kPanelSecondRowOffset};
 }
 
+QRectF rowsColumnsLabelRect(double referenceHeight)
+{
+    return kRowsColumnsLabelDesign.translated(0, panelTops(kReferenceTop, referenceHeight).label);
+}
+
+QRectF clearButtonRect(double referenceHeight)
+{
+    return kClearButtonDesign.translated(0, panelTops(kReferenceTop, referenceHeight).secondRow);
+}
+
 double badgeTop(double screenHeight, double badgeHeight)
 {
     return screenHeight - badgeHeight - kBadgeBottomMargin;

@@ -3,6 +3,7 @@
 #include "rules/Magnification.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
@@ -43,11 +44,21 @@ Fit fitReference(QSizeF natural, Maxima maxima, double previousScaleX = 0,
                  double previousScaleY = 0);
 
 struct PanelTops {
-    double label;     // RC1
-    double firstRow;  // CmdImma, CmdGriglia, Righe, RC2, Colonne
-    double secondRow; // CmdPuzzle, CmdRaccogli, CmdAzze
+    double label;     // the "Rows Columns" label
+    double firstRow;  // "1 - Pick an Image", "2 - Pick a Grid", the boxes and the "x"
+    double secondRow; // "3 - Make Puzzle", "Gather Pieces", "Clear Puzzle"
 };
 PanelTops panelTops(double referenceTop, double referenceHeight);
+
+// The command panel's controls by design: their left edges and sizes; the fit
+// sets their tops (top 0 here).
+constexpr QRectF kRowsColumnsLabelDesign{3240, 0, 1335, 255};
+constexpr QRectF kClearButtonDesign{3240, 0, 1335, 375};
+// Where the label and the clear button lie once a picture whose fitted
+// height is `referenceHeight` is fitted: they mark the panel's top and
+// right edge.
+QRectF rowsColumnsLabelRect(double referenceHeight);
+QRectF clearButtonRect(double referenceHeight);
 double badgeTop(double screenHeight, double badgeHeight);
 
 QPointF gridOrigin(double referenceLeft, double referenceTop, double referenceViewWidth);

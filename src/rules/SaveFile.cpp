@@ -158,13 +158,4 @@ bool readsBack(const SavedGame& game)
     return true;
 }
 
-int arrangementMode(bool rotate, bool upset, bool transparent)
-{
-    int mode = 1;
-    if (rotate) mode = 2;
-    if (upset) mode = 3;
-    if (transparent) mode = 4;
-    return mode;
-}
-
 } // namespace SaveFile

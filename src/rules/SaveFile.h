@@ -41,7 +41,4 @@ struct Parsed {
 // board. Nothing of a file that fails is used.
 Parsed parse(const QByteArray& bytes, int maxPieces);
 
-// Arrangement mode from the menu ticks: a later tick wins; none is 1.
-int arrangementMode(bool rotate, bool upset, bool transparent);
-
 } // namespace SaveFile

@@ -1,19 +1,19 @@
 #include "savegame/SaveGame.h"
 
 #include "board/BoardRoutines.h"
+#include "game/CommandTable.h"
 #include "game/Game.h"
 #include "pieces/PieceRoutines.h"
 #include "platform/PictureFile.h"
 #include "platform/Services.h"
 #include "rules/Deal.h"
+#include "rules/GridInput.h"
 #include "rules/SaveFile.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSaveFile>
 
 namespace SaveGame {
@@ -44,9 +44,40 @@ QString savedGamePath(const GameState& s)
         return s.boardPicturePath + resumed.right(extension.size());
     return s.boardPicturePath + extension;
 }
+// The saved game's grid, arrangement and pieces as the state of the board:
+// fixed pieces in their home cells, loose ones there too until they are
+// gathered.
+void putGameInPlace(Game& game, const SaveFile::SavedGame& saved, const QString& savePath)
+{
+    GameState& s = game.s;
+    s.rowsBox = saved.rows;
+    s.columnsBox = saved.columns;
+    Board::layGrid(game, GridInput::wholeCount(saved.rows), GridInput::wholeCount(saved.columns),
+                   saved.rows, saved.columns);
+    s.resumingGame = true;
+    s.resumedSavePath = savePath;
+
+    const int count = static_cast<int>(saved.pieces.size());
+    s.sizePieces(count);
+    for (int i = 0; i < count; ++i) {
+        const SaveFile::Piece& piece = saved.pieces[size_t(i)];
+        s.piecePlaced[i] = piece.placed;
+        s.pieceOrientation[i] = piece.orientation;
+        s.pieceSlot[i] = piece.slot;
+    }
+    // A mode outside 1 to 4 leaves the arrangement as it is. Either way the
+    // game is played under an arrangement whose gestures bring every piece
+    // upright: a file whose pieces need more (turned pieces under "Translate
+    // only", as a game dealt with no item ticked was saved) gets the one that
+    // allows it.
+    const int mode = Arrangements::fromSavedMode(saved.arrangementMode)
+                         ? saved.arrangementMode
+                         : Arrangements::savedMode(s.arrangement);
+    s.arrangement = *Arrangements::fromSavedMode(arrangementToFinish(mode, s.pieceOrientation));
+}
 } // namespace
 
-bool mSalva_Click(Game& game)
+bool saveAsIs(Game& game)
 {
     GameState& s = game.s;
     Controls& c = game.c;
@@ -59,10 +90,9 @@ bool mSalva_Click(Game& game)
 
     SaveFile::SavedGame saved;
     saved.picturePath = picture;
-    saved.rows = s.gridRows;
-    saved.columns = s.gridColumns;
-    saved.arrangementMode = SaveFile::arrangementMode(c.mRuot->isChecked(), c.mRove->isChecked(),
-                                                      c.mTrasp->isChecked());
+    saved.rows = s.gridRowsTyped;
+    saved.columns = s.gridColumnsTyped;
+    saved.arrangementMode = Arrangements::savedMode(s.arrangement);
     for (int i = 0; i < s.pieceCount; ++i)
         saved.pieces.push_back(
             {static_cast<bool>(s.piecePlaced[i]), s.pieceOrientation[i], s.pieceSlot[i]});
@@ -95,32 +125,31 @@ bool mSalva_Click(Game& game)
         refuse(why);
         return false;
     }
-    c.mSalva->setEnabled(false);
+    s.changedSinceSave = false;
     game.services.messageBox(c.window,
                              QCoreApplication::translate("SaveGame", "Game saved in %1").arg(path),
                              0, saveTitle());
     return true;
 }
 
-bool MayLeave(Game& game)
+bool mayLeave(Game& game)
 {
-    if (!game.c.mSalva->isEnabled()) return true;
+    if (!CommandTable::isEnabled(Command::SaveAsIs, game.s)) return true;
     const QString question =
         QCoreApplication::translate("SaveGame", "Save the game before leaving?");
     switch (game.services.askToSave(game.c.window, question, saveTitle())) {
     case SaveAnswer::Save:
         // A save that failed would lose the game: the program stays.
-        return mSalva_Click(game);
+        return saveAsIs(game);
     case SaveAnswer::DontSave: return true;
     case SaveAnswer::Cancel: return false;
     }
     return false;
 }
 
-bool ResumeSavedGame(Game& game)
+bool resumeSavedGame(Game& game)
 {
     GameState& s = game.s;
-    Controls& c = game.c;
     // Only a plain file: a pipe or a device named like a saved game would
     // block the read or never end.
     if (!QFileInfo(s.picturePath).isFile()) return false;
@@ -131,40 +160,16 @@ bool ResumeSavedGame(Game& game)
     const SaveFile::Parsed parsed = SaveFile::parse(bytes, kMaxPieces);
     if (!parsed.ok()) return false;
     const SaveFile::SavedGame& saved = parsed.game;
-    const PictureFile::Loaded loaded = Board::LoadPicture(game, saved.picturePath);
+    const PictureFile::Loaded loaded = Board::loadPicture(game, saved.picturePath);
     if (!loaded.ok() || loaded.picture.isNull()) return false;
 
     // Everything is sound: only now does the board change.
     const QString savePath = s.picturePath;
     s.picturePath = saved.picturePath;
-    Board::PutPictureOnBoard(game, loaded.picture, saved.picturePath);
-
-    c.Righe->setText(saved.rows);
-    c.Colonne->setText(saved.columns);
-    Board::CmdGriglia_Click(game, Board::GridFrom::kSavedGame);
-    // The grid command starts a game of its own; this grid is the saved game's.
-    s.resumingGame = true;
-    s.resumedSavePath = savePath;
-
-    const size_t count = saved.pieces.size();
-    s.piecePlaced.assign(count + 1, false);
-    s.pieceOrientation.assign(count + 1, 0);
-    s.pieceSlot.assign(count + 1, 0);
-    for (size_t i = 0; i < count; ++i) {
-        s.piecePlaced[i] = saved.pieces[i].placed;
-        s.pieceOrientation[i] = saved.pieces[i].orientation;
-        s.pieceSlot[i] = saved.pieces[i].slot;
-    }
-    // A mode outside 1 to 4 leaves the ticks as they are. Either way the game
-    // is played under an arrangement whose gestures bring every piece upright:
-    // a file whose pieces need more (turned pieces under "Translate only", as
-    // a game dealt with no item ticked was saved) gets the one that allows it.
-    const int savedMode = saved.arrangementMode >= 1 && saved.arrangementMode <= 4
-                              ? saved.arrangementMode
-                              : Pieces::tickedArrangement(game);
-    Pieces::setArrangementTicks(game, arrangementToFinish(savedMode, s.pieceOrientation));
-    Pieces::CmdPuzzle_Click(game);
-    Pieces::CmdRaccogli_Click(game);
+    Board::putPictureOnBoard(game, loaded.picture, saved.picturePath);
+    putGameInPlace(game, saved, savePath);
+    // A cut that fails has told the player why and left the grid laid.
+    if (Pieces::cutAndShowPieces(game)) Pieces::gatherPieces(game);
     return true;
 }
 

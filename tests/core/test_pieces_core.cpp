@@ -2,7 +2,7 @@
 // codes, the deal, the drag decisions and the gathering cascade. Expected
 // values are worked out by hand from the rules of the game.
 #include "TestPictures.h"
-#include "platform/Module1.h"
+#include "platform/Rotation.h"
 #include "rules/Deal.h"
 #include "rules/DragRules.h"
 #include "rules/GatherPlan.h"
@@ -185,7 +185,7 @@ void PiecesCoreTest::quarterTurnOfThreeByTwo()
 {
     QImage surface = abcdef();
     int width = 3, height = 2;
-    Module1::RotateBitmap(surface, width, height, 2);
+    Rotation::rotateBitmap(surface, width, height, 2);
     QCOMPARE(width, 2);
     QCOMPARE(height, 3);
     QCOMPARE(surface.size(), QSize(2, 3));
@@ -197,7 +197,7 @@ void PiecesCoreTest::singlePixelStaysItself()
     QImage surface(1, 1, QImage::Format_RGB32);
     surface.setPixel(0, 0, e);
     int width = 1, height = 1;
-    Module1::RotateBitmap(surface, width, height, 2);
+    Rotation::rotateBitmap(surface, width, height, 2);
     QCOMPARE(width, 1);
     QCOMPARE(height, 1);
     QCOMPARE(surface.pixel(0, 0), e);
@@ -208,7 +208,7 @@ void PiecesCoreTest::angleZeroCopies()
     const QImage original = numberedPixels(5, 4, QImage::Format_RGB32);
     QImage surface = original;
     int width = 5, height = 4;
-    Module1::RotateBitmap(surface, width, height, 0);
+    Rotation::rotateBitmap(surface, width, height, 0);
     QCOMPARE(width, 5);
     QCOMPARE(height, 4);
     QCOMPARE(rowsOf(surface), rowsOf(original));
@@ -218,7 +218,7 @@ void PiecesCoreTest::angleThreeTurnsHalf()
 {
     QImage surface = abcdef();
     int width = 3, height = 2;
-    Module1::RotateBitmap(surface, width, height, 3);
+    Rotation::rotateBitmap(surface, width, height, 3);
     QCOMPARE(width, 3);
     QCOMPARE(height, 2);
     QCOMPARE(rowsOf(surface), (QList<QRgb>{f, e, d, c, b, a}));
@@ -247,7 +247,7 @@ void PiecesCoreTest::quarterTurnMovesEveryPixel()
     QFETCH(int, format);
     QImage surface = numberedPixels(width, height, QImage::Format(format));
     int newWidth = width, newHeight = height;
-    Module1::RotateBitmap(surface, newWidth, newHeight, 2);
+    Rotation::rotateBitmap(surface, newWidth, newHeight, 2);
     QCOMPARE(newWidth, height);
     QCOMPARE(newHeight, width);
     QCOMPARE(surface.size(), QSize(height, width));
@@ -286,7 +286,7 @@ void PiecesCoreTest::turnedPictureHoldsEachPieceAtItsTurnedCell()
     const int rows = 3, columns = 4, blockW = 5, blockH = 4;
     QImage surface = TestPictures::blocks(rows, columns, blockW, blockH);
     int width = surface.width(), height = surface.height();
-    Module1::RotateBitmap(surface, width, height, 2);
+    Rotation::rotateBitmap(surface, width, height, 2);
     QCOMPARE(QSize(width, height), QSize(rows * blockH, columns * blockW));
 
     const QList<int> turned{2, 5, 8, 11, 1, 4, 7, 10, 0, 3, 6, 9};
@@ -624,7 +624,7 @@ void PiecesCoreTest::snaps()
 
 void PiecesCoreTest::gesture_data()
 {
-    using DragRules::Arrangement;
+    using DragRules::Allowed;
     using G = DragRules::Gesture;
     QTest::addColumn<bool>("fixed");
     QTest::addColumn<int>("button");
@@ -641,7 +641,7 @@ void PiecesCoreTest::gesture_data()
                          {"no key", 0}, {"Ctrl+Alt", 6}, {"Shift+Alt", 5}};
     struct Row {
         const char* name;
-        Arrangement arrangement;
+        Allowed arrangement;
         G byKeys[7]; // in the order of `keys`
     };
     const G T = G::QuarterTurn, O = G::TurnOver, D = G::Drag;

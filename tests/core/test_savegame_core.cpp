@@ -1,5 +1,6 @@
 // The saved-game text: written byte for byte as players' files have it, read
 // back with every item checked before anything of the file is used.
+#include "rules/Arrangement.h"
 #include "rules/Orientation.h"
 #include "rules/SaveFile.h"
 
@@ -62,8 +63,8 @@ class SaveGameCoreTest : public QObject {
     void acceptsTheLargestBoard();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
-    void arrangementModeFromTicks_data();
-    void arrangementModeFromTicks();
+    void arrangementOfSavedMode_data();
+    void arrangementOfSavedMode();
 };
 
 void SaveGameCoreTest::writesTheExampleByteForByte()
@@ -243,29 +244,27 @@ void SaveGameCoreTest::refusesBrokenFiles()
     QVERIFY(!parsed.error.isEmpty());
 }
 
-void SaveGameCoreTest::arrangementModeFromTicks_data()
+void SaveGameCoreTest::arrangementOfSavedMode_data()
 {
-    QTest::addColumn<bool>("rotate");
-    QTest::addColumn<bool>("upset");
-    QTest::addColumn<bool>("transparent");
     QTest::addColumn<int>("mode");
-    QTest::newRow("none ticked (or Translate only)") << false << false << false << 1;
-    QTest::newRow("Rotate") << true << false << false << 2;
-    QTest::newRow("Upset") << false << true << false << 3;
-    QTest::newRow("Transparent") << false << false << true << 4;
-    QTest::newRow("Rotate and Upset: later wins") << true << true << false << 3;
-    QTest::newRow("Rotate and Transparent: later wins") << true << false << true << 4;
-    QTest::newRow("Upset and Transparent: later wins") << false << true << true << 4;
-    QTest::newRow("all three: last wins") << true << true << true << 4;
+    QTest::addColumn<int>("arrangement"); // 0: none
+    QTest::newRow("Translate only") << 1 << int(Arrangement::TranslateOnly);
+    QTest::newRow("Rotate") << 2 << int(Arrangement::Rotate);
+    QTest::newRow("Upset") << 3 << int(Arrangement::Upset);
+    QTest::newRow("Transparent") << 4 << int(Arrangement::Transparent);
+    QTest::newRow("below the range") << 0 << 0;
+    QTest::newRow("above the range") << 5 << 0;
+    QTest::newRow("negative") << -3 << 0;
 }
 
-void SaveGameCoreTest::arrangementModeFromTicks()
+void SaveGameCoreTest::arrangementOfSavedMode()
 {
-    QFETCH(bool, rotate);
-    QFETCH(bool, upset);
-    QFETCH(bool, transparent);
     QFETCH(int, mode);
-    QCOMPARE(SaveFile::arrangementMode(rotate, upset, transparent), mode);
+    QFETCH(int, arrangement);
+    const std::optional<Arrangement> read = Arrangements::fromSavedMode(mode);
+    QCOMPARE(read ? int(*read) : 0, arrangement);
+    // A game is saved with the mode it was read with.
+    if (read) QCOMPARE(Arrangements::savedMode(*read), mode);
 }
 
 QTEST_GUILESS_MAIN(SaveGameCoreTest)

@@ -136,7 +136,7 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
     const QStringList filesBefore = QDir(g.dir.path()).entryList(QDir::Files);
 
     g.drag(1, g.home(1));
-    QVERIFY(g.c().mSalva->isEnabled());
+    QVERIFY(g.c().saveItem->isEnabled());
     {
         // Room for half the file: the write stops midway.
         FileSizeLimit full(rlim_t(first.size() / 2));
@@ -149,8 +149,8 @@ void TestBadFiles::fullDiskKeepsThePreviousSave()
     QCOMPARE(TestFiles::readAll(saved), first);
     // Nothing cut off is left beside it, and the game can still be saved.
     QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files), filesBefore);
-    QVERIFY(g.c().mSalva->isEnabled());
-    QCOMPARE(g.s().gamePhase, 3);
+    QVERIFY(g.c().saveItem->isEnabled());
+    QCOMPARE(g.s().phase, Phase::Playing);
 
     g.trigger("mSalva");
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
@@ -170,10 +170,10 @@ void TestBadFiles::folderGoneKeepsTheGameSaveable()
     const QString folder = g.dir.filePath("pictures");
     g.setArrangement(1);
     g.pick(TestPictures::save(g.dir, "pictures/cat.bmp", TestPictures::blocks(2, 2, 20, 20)));
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("2");
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("2");
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
     g.drag(3, g.home(3));
     g.trigger("mSalva");
     const QString saved = g.s().picturePath + ".tsl";
@@ -186,7 +186,7 @@ void TestBadFiles::folderGoneKeepsTheGameSaveable()
     g.trigger("mSalva");
     QVERIFY2(g.services.lastMessage().startsWith(kCouldNotSave + saved),
              qPrintable(g.services.lastMessage()));
-    QVERIFY(g.c().mSalva->isEnabled());
+    QVERIFY(g.c().saveItem->isEnabled());
 
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir(g.dir.path()).rename("away", "pictures"));
@@ -216,11 +216,11 @@ void TestBadFiles::picturePathThatAFileCanHold()
     g.setArrangement(2);
     g.services.randoms = {0.3, 0.6, 0.9, 0.1};
     g.pick(TestPictures::save(g.dir, name, TestPictures::blocks(2, 3, 20, 20)));
-    QCOMPARE(g.s().gamePhase, 1);
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("3");
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("3");
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
     int upright = -1;
     for (int i = 0; i < 6 && upright < 0; ++i)
         if (g.s().pieceOrientation[i] == 0) upright = i;
@@ -231,9 +231,9 @@ void TestBadFiles::picturePathThatAFileCanHold()
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
     const std::vector<int> codes = g.s().pieceOrientation;
 
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(saved);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().picturePath, g.dir.filePath(name));
     QCOMPARE(g.s().pieceOrientation, codes);
     QVERIFY(g.s().piecePlaced[size_t(upright)]);
@@ -250,10 +250,10 @@ void TestBadFiles::picturePathThatNoFileCanHoldIsNotSaved()
     const QString name = QStringLiteral("odd\",name.bmp");
     g.setArrangement(1);
     g.pick(TestPictures::save(g.dir, name, TestPictures::blocks(2, 2, 20, 20)));
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("2");
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("2");
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
     g.drag(0, g.home(0));
     const QString saved = g.dir.filePath(name) + ".tsl";
     QVERIFY(TestFiles::write(saved, "an older file of that name"));
@@ -261,7 +261,7 @@ void TestBadFiles::picturePathThatNoFileCanHoldIsNotSaved()
     QCOMPARE(g.services.lastMessage(),
              kCouldNotSave + saved + "\nA saved game cannot hold the name of its picture.");
     QCOMPARE(TestFiles::readAll(saved), QByteArray("an older file of that name"));
-    QVERIFY(g.c().mSalva->isEnabled());
+    QVERIFY(g.c().saveItem->isEnabled());
 #endif
 }
 
@@ -290,13 +290,13 @@ void TestBadFiles::gameAfterARefusedPickIsSavedWithItsPicture()
         QVERIFY(TestFiles::write(other, "\"nothing\"\r\n"));
     }
     g.pick(other);
-    QCOMPARE(g.s().gamePhase, 0);
-    QVERIFY(g.c().CmdGriglia->isEnabled());
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("2");
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Start);
+    QVERIFY(g.c().pickGridButton->isEnabled());
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("2");
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
     g.drag(0, g.home(0));
     // A cancelled pick leaves no path at all: nothing may land in the
     // current folder.
@@ -306,9 +306,9 @@ void TestBadFiles::gameAfterARefusedPickIsSavedWithItsPicture()
     QCOMPARE(QFile::exists(".tsl"), strayBefore);
     if (!pick.isEmpty()) QVERIFY(!QFile::exists(other + ".tsl"));
     // Taken up again, it is the same picture and the same board.
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(cat + ".tsl");
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().picturePath, cat);
     QVERIFY(g.s().piecePlaced[0]);
 }
@@ -319,7 +319,7 @@ void TestBadFiles::refusedSavedGameLeavesNoResumeBehind()
     // cut deals the new grid afresh instead of reading the old board's arrays.
     GameFixture g;
     g.dealt(2, 2, 3);
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(g.writePicture("cat.bmp", 3, 4, 20, 20));
     const QString broken = g.dir.filePath("broken.tsl");
     QVERIFY(TestFiles::write(broken, "\"" + g.dir.filePath("gone.bmp").toLocal8Bit() +
@@ -327,14 +327,14 @@ void TestBadFiles::refusedSavedGameLeavesNoResumeBehind()
                                          "#FALSE#,3,2\r\n#FALSE#,4,3\r\n"));
     g.pick(broken);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
-    g.c().Righe->setText("3");
-    g.c().Colonne->setText("4");
+    g.c().rowsBox->setText("3");
+    g.c().columnsBox->setText("4");
     g.services.randoms = {0.5, 0.25};
-    g.click(g.c().CmdGriglia);
+    g.click(g.c().pickGridButton);
     QVERIFY(!g.s().resumingGame);
-    g.click(g.c().CmdPuzzle);
-    QCOMPARE(g.s().gamePhase, 3);
-    QCOMPARE(g.c().ImA->count(), 13);
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QCOMPARE(g.c().pieceViews->count(), 13);
     std::vector<int> dealt(g.s().pieceSlot.begin(), g.s().pieceSlot.begin() + 12);
     std::sort(dealt.begin(), dealt.end());
     for (int i = 0; i < 12; ++i) {
@@ -359,13 +359,13 @@ void TestBadFiles::refusedSavedGameIsNeverDeleted()
     QVERIFY(TestFiles::write(away, game));
     g.pick(away);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("2");
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("2");
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
     for (int i = 0; i < 4; ++i)
         g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.s().phase, Phase::Complete);
     QVERIFY(g.services.deleted.empty());
     QCOMPARE(TestFiles::readAll(away), game);
 }
@@ -397,8 +397,8 @@ void TestBadFiles::oddFilesNamedLikeASavedGame()
 #endif
     g.pick(path);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
-    QCOMPARE(g.s().gamePhase, 0);
-    QCOMPARE(g.c().ImA->count(), 1);
+    QCOMPARE(g.s().phase, Phase::Start);
+    QCOMPARE(g.c().pieceViews->count(), 1);
 }
 
 void TestBadFiles::pipeNamedLikeASavedGameDoesNotBlock()

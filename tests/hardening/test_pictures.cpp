@@ -407,7 +407,7 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
     GameFixture g;
     const QString path = g.dir.filePath(name);
     QVERIFY(TestFiles::write(path, bytes));
-    const QSizeF before(g.c().ImaOrig->width(), g.c().ImaOrig->height());
+    const QSizeF before(g.c().referencePicture->width(), g.c().referencePicture->height());
     g.setArrangement(1);
     g.pick(path);
 
@@ -417,14 +417,14 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
     if (refused) {
         // The message, the board as it was, and nothing half made.
         QCOMPARE(g.services.messages.size(), size_t(1));
-        QCOMPARE(g.s().gamePhase, 0);
-        QCOMPARE(QSizeF(g.c().ImaOrig->width(), g.c().ImaOrig->height()), before);
-        QVERIFY(!g.c().CmdGriglia->isEnabled());
+        QCOMPARE(g.s().phase, Phase::Start);
+        QCOMPARE(QSizeF(g.c().referencePicture->width(), g.c().referencePicture->height()), before);
+        QVERIFY(!g.c().pickGridButton->isEnabled());
         return;
     }
 
     QVERIFY(g.services.messages.empty());
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
     QCOMPARE(g.s().pictureNaturalHeight, Twips::fromPixels(size.height()));
@@ -433,25 +433,25 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
     // pixels on a side than the grid has cells there: a grid it cannot give
     // every cell a pixel of its own is refused with a message, and a picture
     // smaller than every grid cannot be cut at all.
-    g.c().Righe->setText(QString::number(grid.height()));
-    g.c().Colonne->setText(QString::number(grid.width()));
-    g.click(g.c().CmdGriglia);
+    g.c().rowsBox->setText(QString::number(grid.height()));
+    g.c().columnsBox->setText(QString::number(grid.width()));
+    g.click(g.c().pickGridButton);
     if (size.width() < grid.width() || size.height() < grid.height()) {
         QCOMPARE(g.services.messages.size(), size_t(1));
         QCOMPARE(
             g.services.lastMessage(),
             QStringLiteral("The picture is too small for this grid: choose fewer Rows or Columns"));
         QCOMPARE(g.services.messages.front().title, QStringLiteral("Attention !"));
-        QCOMPARE(g.s().gamePhase, 1);
-        QCOMPARE(g.c().liO->count(), 1);
-        QVERIFY(!g.c().CmdPuzzle->isEnabled());
+        QCOMPARE(g.s().phase, Phase::PictureLoaded);
+        QCOMPARE(g.c().rowLines->count(), 1);
+        QVERIFY(!g.c().makePuzzleButton->isEnabled());
         return;
     }
-    QCOMPARE(g.s().gamePhase, 2);
-    g.click(g.c().CmdPuzzle);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
     const int pieces = grid.width() * grid.height();
-    QCOMPARE(g.c().ImA->count(), pieces + 1);
+    QCOMPARE(g.c().pieceViews->count(), pieces + 1);
     for (int i = 0; i < pieces; ++i) {
         QCOMPARE(g.piece(i)->width(), g.s().cellWidth);
         QCOMPARE(g.piece(i)->height(), g.s().cellHeight);
@@ -460,14 +460,14 @@ void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard()
         const QImage shown = g.piece(i)->picture();
         QVERIFY2(!shown.isNull() && shown.width() >= 1 && shown.height() >= 1,
                  qPrintable(QStringLiteral("piece %1 has an empty picture").arg(i)));
-        const PictureClip& clip = g.c().PictureClip1;
+        const PictureClip& clip = g.c().uprightCells;
         QVERIFY(QRect(QPoint(), clip.picture().fileSize()).contains(clip.cellRect(i)));
         QVERIFY(clip.picture().pixels().rect().contains(clip.sourceRect(i)));
     }
     for (int i = 0; i < pieces; ++i)
         g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 4);
-    QVERIFY(g.c().ImaCompl->visible());
+    QCOMPARE(g.s().phase, Phase::Complete);
+    QVERIFY(g.c().completionBadge->visible());
     QVERIFY(g.services.messages.empty());
 }
 
@@ -526,12 +526,12 @@ void TestAwkwardPictures::largestPictureIsBoundedBeforeDecoding()
     g.pick(path);
     if (!accepted) {
         QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
-        QCOMPARE(g.s().gamePhase, 0);
+        QCOMPARE(g.s().phase, Phase::Start);
         QVERIFY(g.s().picture.isNull());
         return;
     }
     QVERIFY(g.services.messages.empty());
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().picture.fileSize(), fileSize);
     QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(fileSize.width()));
     const QImage& pixels = g.s().picture.pixels();
@@ -797,7 +797,7 @@ void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook()
     const QString path = g.dir.filePath(QStringLiteral("photo.jpg"));
     QVERIFY(TestFiles::write(path, bytes));
     g.pick(path);
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     const QColor seen = g.s().picture.pixels().pixelColor(at);
     QVERIFY2(TestPictures::near(seen, colour, kJpegTolerance),
              qPrintable(QStringLiteral("%1 where %2 belongs").arg(seen.name(), colour.name())));

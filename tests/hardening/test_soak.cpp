@@ -67,7 +67,7 @@ class Soak {
     QString step()
     {
         drags_.clear();
-        const int phaseBefore = s().gamePhase;
+        const int phaseBefore = int(s().phase);
         const quint64 boardBefore = s().boardSerial;
         int placedBefore = 0;
         for (int i = 0; phaseBefore >= 3 && i < s().pieceCount; ++i)
@@ -78,13 +78,13 @@ class Soak {
         // running loop, which a test has not).
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (s().boardSerial != boardBefore && s().gamePhase >= 3) {
+        if (s().boardSerial != boardBefore && s().phase >= Phase::Playing) {
             ++cuts_;
             if (s().pieceCount > 99) ++bigCuts_;
             largestBoard_ = std::max(largestBoard_, s().pieceCount);
         }
-        if (s().gamePhase == 4 && phaseBefore != 4) ++completions_;
-        if (s().gamePhase >= 3 && s().boardSerial == boardBefore) {
+        if (s().phase == Phase::Complete && phaseBefore != 4) ++completions_;
+        if (s().phase >= Phase::Playing && s().boardSerial == boardBefore) {
             int placed = 0;
             for (int i = 0; i < s().pieceCount; ++i)
                 placed += s().piecePlaced[static_cast<size_t>(i)] ? 1 : 0;
@@ -95,8 +95,8 @@ class Soak {
         g_.services.inputAnswers.clear();
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         if (trace_)
-            std::fprintf(stderr, "soak:   -> phase %d, dragging %d, outline %s\n", s().gamePhase,
-                         s().draggedPiece, c().liN->visible() ? "shown" : "hidden");
+            std::fprintf(stderr, "soak:   -> phase %d, dragging %d, outline %s\n", int(s().phase),
+                         s().draggedPiece, c().outlineTop->visible() ? "shown" : "hidden");
         QString error = dragsError();
         if (error.isEmpty()) error = invariantsError();
         if (error.isEmpty()) error = savedFilesError();
@@ -162,7 +162,7 @@ class Soak {
 
     void note(const QString& what)
     {
-        log_ << QStringLiteral("[phase %1] %2").arg(s().gamePhase).arg(what);
+        log_ << QStringLiteral("[phase %1] %2").arg(int(s().phase)).arg(what);
         // A crash ends the run before the log is printed: replay with tracing.
         if (trace_) std::fprintf(stderr, "soak: %s\n", qPrintable(log_.constLast()));
         while (log_.size() > kLogLength)
@@ -242,7 +242,7 @@ class Soak {
             }
             return;
         }
-        const bool playing = s().gamePhase >= 3;
+        const bool playing = s().phase >= Phase::Playing;
         const int roll = below(100);
         if (roll < 8)
             pickFile();
@@ -251,11 +251,11 @@ class Soak {
         else if (roll < 20)
             grid();
         else if (roll < 26)
-            command(c().CmdPuzzle, c().mPuzl, 'P', "3 - Make Puzzle");
+            command(c().makePuzzleButton, c().makePuzzleItem, 'P', "3 - Make Puzzle");
         else if (roll < 32)
             gather(depth);
         else if (roll < 35)
-            command(c().CmdAzze, c().mAzze, 'Z', "Clear Puzzle");
+            command(c().clearButton, c().clearItem, 'Z', "Clear Puzzle");
         else if (roll < 42)
             zoom();
         else if (roll < 45)
@@ -279,13 +279,13 @@ class Soak {
     // Walks a board along: picture, grid, cut, so that play gets its share.
     void playTowardsABoard()
     {
-        switch (s().gamePhase) {
+        switch (int(s().phase)) {
         case 0: pickFile(); break;
         case 1:
             if (chance(kBigBoard)) bigGrid();
             grid();
             break;
-        case 2: command(c().CmdPuzzle, c().mPuzl, 'P', "3 - Make Puzzle"); break;
+        case 2: command(c().makePuzzleButton, c().makePuzzleItem, 'P', "3 - Make Puzzle"); break;
         default: break;
         }
     }
@@ -299,7 +299,7 @@ class Soak {
         const auto& [rows, columns] = oneOf(sizes);
         note(QStringLiteral("type %1 x %2 into the boxes").arg(rows, columns));
         for (const auto& [box, text] :
-             {std::pair{c().Righe, rows}, std::pair{c().Colonne, columns}}) {
+             {std::pair{c().rowsBox, rows}, std::pair{c().columnsBox, columns}}) {
             if (!box->isEnabled()) return;
             QTest::mouseClick(box, Qt::LeftButton);
             box->setFocus();
@@ -325,7 +325,7 @@ class Soak {
         const size_t messages = g_.services.messages.size();
         if (!answer.isEmpty() && chance(0.25)) {
             // Dropped from the file manager instead: taken up once events run.
-            const bool takes = c().CmdImma->isEnabled();
+            const bool takes = c().pickImageButton->isEnabled();
             note("drop " + QFileInfo(answer).fileName() + " on the window" +
                  (takes ? "" : " (refused)"));
             QMimeData mime;
@@ -342,7 +342,7 @@ class Soak {
         }
         g_.services.openAnswers.push_back(answer);
         const size_t dialogs = g_.services.dialogs.size();
-        command(c().CmdImma, c().mImma, 'I',
+        command(c().pickImageButton, c().pickImageItem, 'I',
                 "1 - Pick an Image: " +
                     (answer.isEmpty() ? QStringLiteral("cancel") : QFileInfo(answer).fileName()));
         if (g_.services.dialogs.size() == dialogs) return; // the command did not run
@@ -355,19 +355,19 @@ class Soak {
         const bool messageShown = g_.services.messages.size() > messagesBefore;
         const QString message = messageShown ? g_.services.lastMessage() : QString();
         if (answer.isEmpty()) {
-            if (s().gamePhase != 0) return "a cancelled dialog leaves phase 0";
+            if (s().phase != Phase::Start) return "a cancelled dialog leaves phase 0";
             return {};
         }
         // Any file picked ends the game taken up before.
         resumedFrom_.clear();
         if (pictures_.contains(answer)) {
-            if (s().gamePhase != 1) return "a good picture leads to phase 1";
+            if (s().phase != Phase::PictureLoaded) return "a good picture leads to phase 1";
             boardPicture_ = answer;
             return {};
         }
         const auto it = saved_.find(answer);
         if (it != saved_.end()) {
-            if (s().gamePhase != 3)
+            if (s().phase != Phase::Playing)
                 return "a saved game resumes into phase 3, got message: " + message;
             resumedFrom_ = answer;
             ++resumes_;
@@ -380,14 +380,14 @@ class Soak {
             }
             return {};
         }
-        if (message != QLatin1String("Immage not accepted") || s().gamePhase != 0)
+        if (message != QLatin1String("Immage not accepted") || s().phase != Phase::Start)
             return "a bad file is refused with its message in phase 0, got: " + message;
         return {};
     }
 
     void setBoxes()
     {
-        QLineEdit* box = chance(0.5) ? c().Righe : c().Colonne;
+        QLineEdit* box = chance(0.5) ? c().rowsBox : c().columnsBox;
         static const std::vector<QString> texts = {"2", "3", "4",  "5",  "2", "3", "02", "1",
                                                    "",  "9", "11", "x3", "0", "7", "13"};
         // Now and then a bigger number, so that boards of more than 99 pieces
@@ -406,7 +406,7 @@ class Soak {
 
     void grid()
     {
-        if (chance(0.3) && c().mGrig->isEnabled()) {
+        if (chance(0.3) && c().pickGridItem->isEnabled()) {
             static const std::vector<QString> answers = {"2", "3", "4",  "2",   "3",
                                                          "1", "",  "4x", "2.5", "9"};
             static const std::vector<QString> bigger = {"12", "27", "37", "40"};
@@ -415,12 +415,12 @@ class Soak {
             note(QStringLiteral("menu 2 - Pick a Grid... answering '%1', '%2'").arg(rows, columns));
             g_.services.inputAnswers = {rows, columns};
             const size_t messages = g_.services.messages.size();
-            c().mGrig->trigger();
+            c().pickGridItem->trigger();
             expectGridBound(messages);
             return;
         }
         const size_t messages = g_.services.messages.size();
-        command(c().CmdGriglia, nullptr, 'G', "2 - Pick a Grid");
+        command(c().pickGridButton, nullptr, 'G', "2 - Pick a Grid");
         expectGridBound(messages);
     }
 
@@ -429,8 +429,8 @@ class Soak {
     // that was drawn holds no more than that.
     void expectGridBound(size_t messagesBefore)
     {
-        const int rows = GridInput::wholeCount(c().Righe->text());
-        const int columns = GridInput::wholeCount(c().Colonne->text());
+        const int rows = GridInput::wholeCount(c().rowsBox->text());
+        const int columns = GridInput::wholeCount(c().columnsBox->text());
         const qint64 asked = qint64(rows) * columns;
         const bool fits = s().picture.isNull() ||
                           Geometry::gridFitsPicture(s().picture.fileSize(), rows, columns);
@@ -447,9 +447,9 @@ class Soak {
             expectation_ = QStringLiteral("a grid of %1 x %2 refused as too big for the picture")
                                .arg(rows)
                                .arg(columns);
-        const bool drawn = !tooMany && !tooSmall && s().gamePhase == 2 &&
-                           s().gridRows == c().Righe->text() &&
-                           s().gridColumns == c().Colonne->text();
+        const bool drawn = !tooMany && !tooSmall && s().phase == Phase::GridDrawn &&
+                           s().gridRowsTyped == c().rowsBox->text() &&
+                           s().gridColumnsTyped == c().columnsBox->text();
         if (drawn && asked > kMaxPieces)
             expectation_ = QStringLiteral("a grid of %1 pieces drawn").arg(asked);
         if (drawn && !fits)
@@ -467,7 +467,7 @@ class Soak {
                 act(depth + 1);
             };
         }
-        command(c().CmdRaccogli, c().mRaccogli, 'R', "Gather Pieces");
+        command(c().gatherButton, c().gatherItem, 'R', "Gather Pieces");
     }
 
     void zoom()
@@ -482,7 +482,7 @@ class Soak {
         static const std::vector<const char*> items = {"mGrande", "mPicco", "mNorma"};
         const char* name = oneOf(items);
         QAction* item = g_.item(name);
-        const bool reachable = c().mVisual->isEnabled() && item->isEnabled();
+        const bool reachable = c().viewMenu->isEnabled() && item->isEnabled();
         note(QStringLiteral("menu %1%2").arg(name, reachable ? "" : " (unreachable)"));
         if (reachable) item->trigger();
     }
@@ -517,7 +517,7 @@ class Soak {
             note(QStringLiteral("menu %1").arg(name));
             g_.trigger(name);
         } else {
-            QWidget* board = c().client;
+            QWidget* board = c().board;
             const QPoint from = board->mapFrom(viewport, at);
             const QPoint by(below(600) - 300, below(600) - 300);
             note(QStringLiteral("middle drag by (%1, %2)").arg(by.x()).arg(by.y()));
@@ -533,7 +533,8 @@ class Soak {
 
     void arrangement()
     {
-        QAction* items[] = {c().mSpos, c().mRuot, c().mRove, c().mTrasp};
+        QAction* items[] = {c().translateOnlyItem, c().rotateItem, c().upsetItem,
+                            c().transparentItem};
         QAction* item = items[below(4)];
         note("menu " + item->objectName() + (item->isEnabled() ? "" : " (disabled)"));
         if (item->isEnabled()) item->trigger();
@@ -541,13 +542,14 @@ class Soak {
 
     void save()
     {
-        note(QStringLiteral("menu Save as is%1").arg(c().mSalva->isEnabled() ? "" : " (disabled)"));
-        if (!c().mSalva->isEnabled()) return;
+        note(QStringLiteral("menu Save as is%1")
+                 .arg(c().saveItem->isEnabled() ? "" : " (disabled)"));
+        if (!c().saveItem->isEnabled()) return;
         const size_t messages = g_.services.messages.size();
         // The game is saved beside the picture on the board, whatever file a
         // cancelled or refused pick named since.
         const QString path = boardPicture_ + QStringLiteral(".tsl");
-        c().mSalva->trigger();
+        c().saveItem->trigger();
         const QString message =
             g_.services.messages.size() > messages ? g_.services.lastMessage() : QString();
         if (message != "Game saved in " + path) {
@@ -580,11 +582,11 @@ class Soak {
         const QPoint at(5 + below(1000), 5 + below(700));
         const bool right = chance(0.7);
         note(QStringLiteral("%1 press on the background").arg(right ? "right" : "left"));
-        QTest::mouseClick(c().client, right ? Qt::RightButton : Qt::LeftButton, {}, at);
+        QTest::mouseClick(c().board, right ? Qt::RightButton : Qt::LeftButton, {}, at);
         QWidget* popup = QApplication::activePopupWidget();
         // Sent to the client area straight, the press may fall on a control
         // or a piece; only the bare background opens the menu.
-        const bool shouldOpen = right && s().gamePhase > 0 && !c().client->childAt(at);
+        const bool shouldOpen = right && s().phase > Phase::Start && !c().board->childAt(at);
         if (bool(popup) != shouldOpen)
             expectation_ = "the View menu pops up on a right press in phases 1 to 4 only";
         if (popup) popup->close();
@@ -595,7 +597,7 @@ class Soak {
         static const QString keys = QStringLiteral("IiGgPpRrZz+-0+-059aX ");
         const QChar key = keys.at(below(static_cast<int>(keys.size())));
         QWidget* focus = nullptr;
-        if (chance(0.3)) focus = chance(0.5) ? c().Righe : c().Colonne;
+        if (chance(0.3)) focus = chance(0.5) ? c().rowsBox : c().columnsBox;
         note(QStringLiteral("type '%1' into %2")
                  .arg(key)
                  .arg(focus ? focus->objectName() : QStringLiteral("the window")));
@@ -616,9 +618,9 @@ class Soak {
     {
         return {Geometry::boardReach(g_.services.screenSizeTwips(),
                                      s().gridTop + s().rows() * s().cellHeight, s().cellHeight),
-                QRectF(c().ImaOrig->left(), c().ImaOrig->top(), c().ImaOrig->width(),
-                       c().ImaOrig->height()),
-                !c().RC1->isHidden(), Twips::placed(c().RC1)};
+                QRectF(c().referencePicture->left(), c().referencePicture->top(),
+                       c().referencePicture->width(), c().referencePicture->height()),
+                !c().rowsColumnsLabel->isHidden(), Twips::placed(c().rowsColumnsLabel)};
     }
 
     QPointF anywhere()
@@ -736,11 +738,11 @@ class Soak {
         ImageView* view = g_.piece(index);
         const QPointF centre(view->left() + view->width() / 2, view->top() + view->height() / 2);
         const int code = s().pieceOrientation[static_cast<size_t>(index)];
-        const bool canTurnOver = c().mRove->isChecked() || c().mTrasp->isChecked();
+        const bool canTurnOver = c().upsetItem->isChecked() || c().transparentItem->isChecked();
         if (code >= 4 && canTurnOver) {
             note(QStringLiteral("Shift + left click on piece %1 to turn it face up").arg(index));
             clickPiece(index, centre, Qt::LeftButton, Qt::ShiftModifier);
-        } else if (code != 0 && !c().mSpos->isChecked()) {
+        } else if (code != 0 && !c().translateOnlyItem->isChecked()) {
             note(QStringLiteral("Ctrl + left click on piece %1 to turn it upright").arg(index));
             clickPiece(index, centre, Qt::LeftButton, Qt::ControlModifier);
         } else {
@@ -807,47 +809,51 @@ class Soak {
             expectation_.clear();
             return broken;
         }
-        const int phase = s().gamePhase;
+        const int phase = int(s().phase);
         if (phase < 0 || phase > 4) return QStringLiteral("phase %1").arg(phase);
 
         // Every button and its menu twin together.
-        const std::pair<QPushButton*, QAction*> twins[] = {{c().CmdImma, c().mImma},
-                                                           {c().CmdPuzzle, c().mPuzl},
-                                                           {c().CmdRaccogli, c().mRaccogli},
-                                                           {c().CmdAzze, c().mAzze}};
+        const std::pair<QPushButton*, QAction*> twins[] = {
+            {c().pickImageButton, c().pickImageItem},
+            {c().makePuzzleButton, c().makePuzzleItem},
+            {c().gatherButton, c().gatherItem},
+            {c().clearButton, c().clearItem}};
         for (const auto& [button, item] : twins)
             if (button->isEnabled() != item->isEnabled())
                 return button->objectName() + " and its menu item disagree";
 
         // Piece views exist exactly in phases 3 and 4: one per cell.
-        const int views = c().ImA->count() - 1;
-        const bool arrangementFree = c().mSpos->isEnabled() && c().mRuot->isEnabled() &&
-                                     c().mRove->isEnabled() && c().mTrasp->isEnabled();
+        const int views = c().pieceViews->count() - 1;
+        const bool arrangementFree = c().translateOnlyItem->isEnabled() &&
+                                     c().rotateItem->isEnabled() && c().upsetItem->isEnabled() &&
+                                     c().transparentItem->isEnabled();
         if (phase <= 2) {
             if (views != 0) return QStringLiteral("%1 piece views before a cut").arg(views);
-            if (c().CmdRaccogli->isEnabled()) return "gathering offered without pieces";
-            if (c().mSalva->isEnabled()) return "saving offered without pieces";
-            if (!c().CmdImma->isEnabled()) return "no way to pick a picture before a cut";
+            if (c().gatherButton->isEnabled()) return "gathering offered without pieces";
+            if (c().saveItem->isEnabled()) return "saving offered without pieces";
+            if (!c().pickImageButton->isEnabled()) return "no way to pick a picture before a cut";
             if (!arrangementFree) return "arrangement locked before a cut";
-            if (c().ImaCompl->visible()) return "badge shown without a board";
+            if (c().completionBadge->visible()) return "badge shown without a board";
             if (s().draggedPiece != kNoPiece) return "a drag without pieces";
-            if (c().liN->visible()) return "drag outline without pieces";
+            if (c().outlineTop->visible()) return "drag outline without pieces";
         }
         if (phase <= 1) {
-            if (c().liO->count() != 1 || c().Liv->count() != 1) return "grid lines without a grid";
-            if (c().CmdPuzzle->isEnabled()) return "cutting offered without a grid";
+            if (c().rowLines->count() != 1 || c().columnLines->count() != 1)
+                return "grid lines without a grid";
+            if (c().makePuzzleButton->isEnabled()) return "cutting offered without a grid";
         }
         if (phase >= 2) {
             const int rows = s().rows(), columns = s().columns();
-            const bool none = c().liO->count() == 1 && c().Liv->count() == 1;
-            const bool full = c().liO->count() == rows + 1 && c().Liv->count() == columns + 1;
+            const bool none = c().rowLines->count() == 1 && c().columnLines->count() == 1;
+            const bool full =
+                c().rowLines->count() == rows + 1 && c().columnLines->count() == columns + 1;
             if (!(full || (none && phase == 2)))
                 return QStringLiteral("%1 + %2 grid lines for %3 x %4 cells")
-                    .arg(c().liO->count())
-                    .arg(c().Liv->count())
+                    .arg(c().rowLines->count())
+                    .arg(c().columnLines->count())
                     .arg(rows)
                     .arg(columns);
-            if (!c().CmdAzze->isEnabled()) return "no way to clear a grid";
+            if (!c().clearButton->isEnabled()) return "no way to clear a grid";
         }
         if (phase >= 3) {
             const int count = s().pieceCount;
@@ -855,19 +861,19 @@ class Soak {
                 return QStringLiteral("pieceCount %1").arg(count);
             if (views != count)
                 return QStringLiteral("%1 piece views for %2 pieces").arg(views).arg(count);
-            if (c().CmdImma->isEnabled() || c().CmdPuzzle->isEnabled() ||
-                c().CmdGriglia->isEnabled() || c().mGrig->isEnabled() || c().Righe->isEnabled() ||
-                c().Colonne->isEnabled())
+            if (c().pickImageButton->isEnabled() || c().makePuzzleButton->isEnabled() ||
+                c().pickGridButton->isEnabled() || c().pickGridItem->isEnabled() ||
+                c().rowsBox->isEnabled() || c().columnsBox->isEnabled())
                 return "picture or grid commands offered during a game";
-            if (c().mSpos->isEnabled() || c().mRuot->isEnabled() || c().mRove->isEnabled() ||
-                c().mTrasp->isEnabled())
+            if (c().translateOnlyItem->isEnabled() || c().rotateItem->isEnabled() ||
+                c().upsetItem->isEnabled() || c().transparentItem->isEnabled())
                 return "arrangement offered during a game";
             if (const QString e = piecesError(); !e.isEmpty()) return e;
             if (const QString e = viewError(); !e.isEmpty()) return e;
         }
         if (phase == 3) {
-            if (!c().CmdRaccogli->isEnabled()) return "no gathering during a game";
-            if (c().ImaCompl->visible()) return "badge shown on an unfinished board";
+            if (!c().gatherButton->isEnabled()) return "no gathering during a game";
+            if (c().completionBadge->visible()) return "badge shown on an unfinished board";
             bool anyLoose = false;
             for (int i = 0; i < s().pieceCount; ++i)
                 anyLoose = anyLoose || !s().piecePlaced[static_cast<size_t>(i)];
@@ -877,8 +883,8 @@ class Soak {
             for (int i = 0; i < s().pieceCount; ++i)
                 if (!s().piecePlaced[static_cast<size_t>(i)])
                     return QStringLiteral("complete with piece %1 loose").arg(i);
-            if (!c().ImaCompl->visible()) return "complete without the badge";
-            if (c().CmdRaccogli->isEnabled() || c().mSalva->isEnabled())
+            if (!c().completionBadge->visible()) return "complete without the badge";
+            if (c().gatherButton->isEnabled() || c().saveItem->isEnabled())
                 return "gathering or saving offered on a complete board";
         }
         return {};
@@ -951,7 +957,7 @@ class Soak {
         const int dragged = s().draggedPiece;
         if (dragged != kNoPiece && (dragged < 0 || dragged >= count))
             return QStringLiteral("dragging piece %1 of %2").arg(dragged).arg(count);
-        if (c().liN->visible() &&
+        if (c().outlineTop->visible() &&
             (dragged == kNoPiece || s().piecePlaced[static_cast<size_t>(dragged)]))
             return "drag outline shown with no loose piece dragged";
         return {};
@@ -964,7 +970,7 @@ class Soak {
         const std::vector<QString>& deleted = g_.services.deleted;
         for (; deletedSeen_ < deleted.size(); ++deletedSeen_) {
             const QString& path = deleted[deletedSeen_];
-            if (path != resumedFrom_ || s().gamePhase != 4)
+            if (path != resumedFrom_ || s().phase != Phase::Complete)
                 return "deleted " + path + ", which no finished game was resumed from";
             saved_.erase(path);
         }
@@ -1039,11 +1045,11 @@ void TestSoak::clickOnADisabledBoxKeepsTheGrid()
     QLineEdit* edit = g.form->findChild<QLineEdit*>(box);
     QVERIFY(!edit->isEnabled());
     QTest::mouseClick(edit, Qt::LeftButton);
-    QCOMPARE(g.c().liO->count(), 3);
-    QCOMPARE(g.c().Liv->count(), 4);
-    QVERIFY(!g.c().CmdGriglia->isEnabled() && !g.c().mGrig->isEnabled());
-    QCOMPARE(g.c().CmdGriglia->text(), QStringLiteral("2 - Pick a &Grid"));
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.c().rowLines->count(), 3);
+    QCOMPARE(g.c().columnLines->count(), 4);
+    QVERIFY(!g.c().pickGridButton->isEnabled() && !g.c().pickGridItem->isEnabled());
+    QCOMPARE(g.c().pickGridButton->text(), QStringLiteral("2 - Pick a &Grid"));
+    QCOMPARE(g.s().phase, Phase::Playing);
 }
 
 void TestSoak::movesReachingAnotherPieceMoveNothing()
@@ -1067,7 +1073,7 @@ void TestSoak::movesReachingAnotherPieceMoveNothing()
     // The release reaches the other piece too and ends the drag.
     g.release(other, otherAt);
     QCOMPARE(g.s().draggedPiece, kNoPiece);
-    QVERIFY(!g.c().liN->visible());
+    QVERIFY(!g.c().outlineTop->visible());
 }
 
 QTEST_MAIN(TestSoak)

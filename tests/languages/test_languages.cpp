@@ -3,8 +3,8 @@
 // the captions in every language, the game's keys, and the guide.
 #include "GameFixture.h"
 
-#include "app/FormA.h"
-#include "app/FormI.h"
+#include "app/HelpWindow.h"
+#include "app/InformationWindow.h"
 #include "app/Languages.h"
 #include "platform/PixelMemory.h"
 #include "platform/Twips.h"
@@ -94,8 +94,9 @@ QMap<QString, QString> collectTexts()
     GameFixture g;
     Controls& c = g.c();
     texts["title"] = g.form->windowTitle();
-    texts["RC1"] = c.RC1->text();
-    for (QPushButton* b : {c.CmdImma, c.CmdGriglia, c.CmdPuzzle, c.CmdRaccogli, c.CmdAzze})
+    texts["RC1"] = c.rowsColumnsLabel->text();
+    for (QPushButton* b :
+         {c.pickImageButton, c.pickGridButton, c.makePuzzleButton, c.gatherButton, c.clearButton})
         texts[b->objectName()] = b->text();
     for (QAction* menu : g.form->menuBar()->actions())
         texts[menu->menu()->objectName()] = menu->text();
@@ -108,22 +109,22 @@ QMap<QString, QString> collectTexts()
         texts[QStringLiteral("mQuick %1").arg(++line)] = a->text();
 
     {
-        FormA help(g.form.get(), g.services);
+        HelpWindow help(g.form.get(), g.services);
         help.setProgramDirectory(g.dir.filePath("nowhere"));
         texts["FormA title"] = help.windowTitle();
-        texts["FormA Command1"] = help.Command1->text();
-        help.Form_Load(); // no guide anywhere
+        texts["FormA Command1"] = help.exitButton->text();
+        help.load(); // no guide anywhere
         texts["no guide"] = g.services.lastMessage();
         texts["no guide title"] = g.services.messages.back().title;
         g.services.messages.clear();
     }
     {
-        FormI info(g.form.get(), g.services);
+        InformationWindow info(g.form.get(), g.services);
         texts["FormI title"] = info.windowTitle();
-        texts["Label1"] = info.Label1->text();
-        texts["Label2"] = info.Label2->text();
-        texts["Label3"] = info.Label3->text();
-        texts["FormI Command1"] = info.Command1->toolTip();
+        texts["Label1"] = info.programLabel->text();
+        texts["Label2"] = info.makerLabel->text();
+        texts["Label3"] = info.aboutLabel->text();
+        texts["FormI Command1"] = info.closeButton->toolTip();
     }
 
     // A file that is not a picture.
@@ -141,17 +142,17 @@ QMap<QString, QString> collectTexts()
 
     // The grid: too few, too many, the questions, a fraction, a box click.
     g.pick(g.writePicture("board.bmp", 2, 2, 20, 20));
-    c.Righe->setText("1");
-    g.click(c.CmdGriglia);
+    c.rowsBox->setText("1");
+    g.click(c.pickGridButton);
     texts["too few"] = g.services.lastMessage();
     texts["too few title"] = g.services.messages.back().title;
-    c.Righe->setText("40");
-    c.Colonne->setText("25");
-    g.click(c.CmdGriglia);
+    c.rowsBox->setText("40");
+    c.columnsBox->setText("25");
+    g.click(c.pickGridButton);
     texts["too many"] = g.services.lastMessage();
-    c.Righe->setText("2");
-    c.Colonne->setText("41"); // the picture is 40 pixels wide
-    g.click(c.CmdGriglia);
+    c.rowsBox->setText("2");
+    c.columnsBox->setText("41"); // the picture is 40 pixels wide
+    g.click(c.pickGridButton);
     texts["too small"] = g.services.lastMessage();
     g.services.inputAnswers = {"2.5"};
     g.trigger("mGrig");
@@ -161,38 +162,38 @@ QMap<QString, QString> collectTexts()
     g.services.inputAnswers = {"2", "2"};
     g.trigger("mGrig");
     texts["columns question"] = g.services.questions.back().prompt;
-    QTest::mouseClick(c.Righe, Qt::LeftButton);
-    texts["CmdGriglia try"] = c.CmdGriglia->text();
-    texts["mGrig try"] = c.mGrig->text();
+    QTest::mouseClick(c.rowsBox, Qt::LeftButton);
+    texts["CmdGriglia try"] = c.pickGridButton->text();
+    texts["mGrig try"] = c.pickGridItem->text();
 
     // The cut, when its bitmaps cannot be written: a folder stands where the
     // first one goes.
-    g.click(c.CmdGriglia);
+    g.click(c.pickGridButton);
     const QByteArray tmp = qgetenv("TMPDIR");
     QDir(g.dir.path()).mkpath("cut/temp.bmp");
     qputenv("TMPDIR", QFile::encodeName(g.dir.filePath("cut")));
-    g.click(c.CmdPuzzle);
+    g.click(c.makePuzzleButton);
     qputenv("TMPDIR", tmp);
     texts["cut"] = g.services.lastMessage();
     texts["cut title"] = g.services.messages.back().title;
     // ... and when there is no memory for the turned copy.
     PixelMemory::failNthForTesting(1);
-    g.click(c.CmdPuzzle);
+    g.click(c.makePuzzleButton);
     PixelMemory::failNthForTesting(0);
     texts["cut memory"] = g.services.lastMessage();
 
     // Saving, and a picture name no saved game can hold.
     g.setArrangement(1);
-    g.click(c.CmdPuzzle);
+    g.click(c.makePuzzleButton);
     g.drag(0, g.home(0));
     g.trigger("mSalva");
     texts["saved"] = g.services.lastMessage().replace(g.s().picturePath + ".tsl", kPathMark);
     texts["saved title"] = g.services.messages.back().title;
 #ifndef Q_OS_WIN // Windows allows no quote in a file name
-    g.click(c.CmdAzze);
+    g.click(c.clearButton);
     g.pick(TestPictures::save(g.dir, "odd\",name.bmp", TestPictures::blocks(2, 2, 20, 20)));
-    g.click(c.CmdGriglia);
-    g.click(c.CmdPuzzle);
+    g.click(c.pickGridButton);
+    g.click(c.makePuzzleButton);
     g.drag(0, g.home(0));
     g.trigger("mSalva");
     texts["not saved"] = g.services.lastMessage().replace(g.s().picturePath + ".tsl", kPathMark);
@@ -201,10 +202,10 @@ QMap<QString, QString> collectTexts()
 
     // The status line of a board under way, and the question on leaving it
     // with a piece placed and not saved.
-    g.click(c.CmdAzze);
+    g.click(c.clearButton);
     g.dealt(2, 2, 1, 20, 20);
     g.drag(0, g.home(0));
-    texts["progress"] = c.Progress->text();
+    texts["progress"] = c.progressLine->text();
     g.form->close();
     texts["leave question"] = g.services.saveQuestions.back().prompt;
     texts["leave question title"] = g.services.saveQuestions.back().title;
@@ -451,11 +452,11 @@ void TestLanguages::nothingOfOursForCEnglishAndOthers()
     QFETCH(QString, locale);
     // Whatever was loaded before goes.
     QCOMPARE(Languages::install(QLocale("it_IT")), QStringLiteral("it"));
-    QCOMPARE(QCoreApplication::translate("Form3", "Exit"), QStringLiteral("Esci"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), QStringLiteral("Esci"));
     QCOMPARE(Languages::install(QLocale(locale)), QString());
     QCOMPARE(Languages::current(), QString());
-    QCOMPARE(QCoreApplication::translate("Form3", "Exit"), QStringLiteral("Exit"));
-    QCOMPARE(QCoreApplication::translate("FormA", "Richiesta ignorata ..."),
+    QCOMPARE(QCoreApplication::translate("MainWindow", "Exit"), QStringLiteral("Exit"));
+    QCOMPARE(QCoreApplication::translate("HelpWindow", "Richiesta ignorata ..."),
              QStringLiteral("Richiesta ignorata ..."));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
@@ -565,19 +566,19 @@ void TestLanguages::accessKeysUniquePerMenu()
     unique(QStringLiteral("menu bar"), titles);
     // The command panel, with either caption of the grid button.
     const Controls& c = g.c();
-    QStringList panel{c.CmdImma->text(), c.CmdGriglia->text(), c.CmdPuzzle->text(),
-                      c.CmdRaccogli->text(), c.CmdAzze->text()};
+    QStringList panel{c.pickImageButton->text(), c.pickGridButton->text(),
+                      c.makePuzzleButton->text(), c.gatherButton->text(), c.clearButton->text()};
     QCOMPARE(accessKeyCount(panel.join(' ')), 5);
     unique(QStringLiteral("panel"), panel);
     g.pick(g.writePicture("a.bmp", 2, 2, 20, 20));
-    QTest::mouseClick(g.c().Colonne, Qt::LeftButton);
-    QVERIFY(c.CmdGriglia->text() != panel[1]);
-    panel[1] = c.CmdGriglia->text();
+    QTest::mouseClick(g.c().columnsBox, Qt::LeftButton);
+    QVERIFY(c.pickGridButton->text() != panel[1]);
+    panel[1] = c.pickGridButton->text();
     unique(QStringLiteral("panel"), panel);
     QStringList actions;
     for (QAction* a : g.form->findChild<QMenu*>(QStringLiteral("mAzio"))->actions())
         actions << a->text();
-    QVERIFY(actions.contains(c.mGrig->text()));
+    QVERIFY(actions.contains(c.pickGridItem->text()));
     unique(QStringLiteral("Actions"), actions);
 }
 
@@ -629,23 +630,24 @@ void TestLanguages::captionsFitTheirBoxes()
     };
     GameFixture g;
     Controls& c = g.c();
-    for (QPushButton* b : {c.CmdImma, c.CmdGriglia, c.CmdPuzzle, c.CmdRaccogli, c.CmdAzze})
+    for (QPushButton* b :
+         {c.pickImageButton, c.pickGridButton, c.makePuzzleButton, c.gatherButton, c.clearButton})
         fits(b, b->text(), kButtonPadding);
-    fits(c.RC1, c.RC1->text(), 0);
-    const double pickPoints = c.CmdGriglia->font().pointSizeF();
+    fits(c.rowsColumnsLabel, c.rowsColumnsLabel->text(), 0);
+    const double pickPoints = c.pickGridButton->font().pointSizeF();
 
     // A later caption is fitted too, and the first one gets its size back.
     g.pick(g.writePicture("a.bmp", 2, 2, 20, 20));
-    QTest::mouseClick(c.Righe, Qt::LeftButton);
-    QVERIFY(c.CmdGriglia->text() != g.c().mGrig->text());
-    fits(c.CmdGriglia, c.CmdGriglia->text(), kButtonPadding);
-    g.click(c.CmdAzze);
-    QCOMPARE(c.CmdGriglia->font().pointSizeF(), pickPoints);
+    QTest::mouseClick(c.rowsBox, Qt::LeftButton);
+    QVERIFY(c.pickGridButton->text() != g.c().pickGridItem->text());
+    fits(c.pickGridButton, c.pickGridButton->text(), kButtonPadding);
+    g.click(c.clearButton);
+    QCOMPARE(c.pickGridButton->font().pointSizeF(), pickPoints);
 
-    FormA help(nullptr, g.services);
-    fits(help.Command1, help.Command1->text(), kButtonPadding);
-    FormI info(nullptr, g.services);
-    for (QLabel* label : {info.Label1, info.Label2, info.Label3})
+    HelpWindow help(nullptr, g.services);
+    fits(help.exitButton, help.exitButton->text(), kButtonPadding);
+    InformationWindow info(nullptr, g.services);
+    for (QLabel* label : {info.programLabel, info.makerLabel, info.aboutLabel})
         fits(label, label->text(), 0);
 }
 
@@ -662,11 +664,11 @@ void TestLanguages::gameKeysKeepTheirMeaning()
     writeFile(g.dir.filePath("TessolinaHelp.txt"), "guide\r\n");
     g.services.openAnswers.push_back(g.writePicture("a.bmp", 2, 3, 20, 20));
     g.type('i');
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     g.type('G');
-    QCOMPARE(g.s().gamePhase, 2);
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
     g.type('p');
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     const int runs = g.services.pendingEventRuns;
     g.type('r');
     QVERIFY(g.services.pendingEventRuns > runs); // gathered, piece by piece
@@ -682,7 +684,7 @@ void TestLanguages::gameKeysKeepTheirMeaning()
     QTest::keyClick(g.form.get(), Qt::Key_F1);
     QCOMPARE(g.services.modalWindows, QStringList{"FormA"});
     g.type('z');
-    QCOMPARE(g.s().gamePhase, 0);
+    QCOMPARE(g.s().phase, Phase::Start);
 }
 
 void TestLanguages::guideInThePlayersLanguage_data()
@@ -744,12 +746,12 @@ void TestLanguages::guideInThePlayersLanguage()
     }
     FakeServices services;
     services.directory = current;
-    FormA help(nullptr, services);
+    HelpWindow help(nullptr, services);
     help.setProgramDirectory(program);
     help.setGuideLanguage(language);
-    QVERIFY(help.Form_Load());
+    QVERIFY(help.load());
     QVERIFY(services.messages.empty());
-    QCOMPARE(help.Listai->item(0)->text(), listed);
+    QCOMPARE(help.guideList->item(0)->text(), listed);
 }
 
 void TestLanguages::shippedGuidesReadRight_data()
@@ -802,9 +804,9 @@ void TestLanguages::shippedGuidesReadRight()
                                 "Reset equal Areas          (0)",
                                 "Progress and Time",
                                 "Ghost Picture"})
-        names << QCoreApplication::translate("Form3", caption);
+        names << QCoreApplication::translate("MainWindow", caption);
     for (const char* caption : {"Gather by Colour", "Edge Pieces First"})
-        names << QCoreApplication::translate("Form3", caption);
+        names << QCoreApplication::translate("MainWindow", caption);
     for (QString name : names) {
         // A key added as "(&R)" after the words, where they lack its letter,
         // is the window's, not the command's name.

@@ -4,9 +4,9 @@
 #include "GameFixture.h"
 
 #include "pieces/PieceRoutines.h"
-#include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
+#include "platform/Rotation.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
 #include "rules/Geometry.h"
@@ -397,7 +397,7 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     // The density of the screen the window stands on, which the game draws
     // its pieces at.
     g.services.windowScreen = ScreenMetrics{g.services.screen, ratio};
-    g.c().pBox.setDevicePixelRatio(ratio);
+    g.c().scratchSurface.setDevicePixelRatio(ratio);
     QImage stored = colourBlocks(size, kRows, kColumns, grey);
     if (turnedByCamera) stored = stored.transformed(QTransform().rotate(-90));
     const QString path = g.dir.filePath(QStringLiteral("huge.jpg"));
@@ -415,7 +415,7 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     g.setArrangement(1);
     g.pick(path);
     QVERIFY(g.services.messages.empty());
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     // The board knows the file's size; only the pixels are fewer.
     QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().picture.pixels().size(), pixels);
@@ -424,13 +424,13 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     const Geometry::Fit fit =
         Geometry::fitReference({Twips::fromPixels(size.width()), Twips::fromPixels(size.height())},
                                {g.s().referenceMaxWidth, g.s().referenceMaxHeight});
-    QCOMPARE(g.c().ImaOrig->width(), fit.width);
-    QCOMPARE(g.c().ImaOrig->height(), fit.height);
+    QCOMPARE(g.c().referencePicture->width(), fit.width);
+    QCOMPARE(g.c().referencePicture->height(), fit.height);
 
-    g.c().Righe->setText(QString::number(kRows));
-    g.c().Colonne->setText(QString::number(kColumns));
-    g.click(g.c().CmdGriglia);
-    const PictureClip& upright = g.c().PictureClip1;
+    g.c().rowsBox->setText(QString::number(kRows));
+    g.c().columnsBox->setText(QString::number(kColumns));
+    g.click(g.c().pickGridButton);
+    const PictureClip& upright = g.c().uprightCells;
     for (int i = 0; i < kRows * kColumns; ++i) {
         QCOMPARE(upright.cellRect(i), QRect((i % kColumns) * (size.width() / kColumns),
                                             (i / kColumns) * (size.height() / kRows),
@@ -440,9 +440,9 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     }
 
     // The turned copy holds the turned pixels and is measured by the file.
-    g.click(g.c().CmdPuzzle);
-    QCOMPARE(g.s().gamePhase, 3);
-    const PictureClip& turned = g.c().PictureClip2;
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
+    const PictureClip& turned = g.c().turnedCells;
     QCOMPARE(turned.picture().fileSize(), size.transposed());
     QCOMPARE(turned.picture().pixels().size(), pixels.transposed());
     for (int i = 0; i < kRows * kColumns; ++i) {
@@ -462,8 +462,8 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     g.type('0');
     for (int step = 0; step < 40; ++step) {
         g.type('-');
-        widest = qMax(widest, g.c().ImaOrig->width());
-        highest = qMax(highest, g.c().ImaOrig->height());
+        widest = qMax(widest, g.c().referencePicture->width());
+        highest = qMax(highest, g.c().referencePicture->height());
     }
     g.type('0');
     QVERIFY(g.services.beeps > 0);
@@ -476,15 +476,15 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     g.drag(0, g.home(0));
     QVERIFY(g.s().piecePlaced[0]);
     g.trigger("mSalva");
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(path + QStringLiteral(".tsl"));
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().picture.pixels().size(), pixels);
     QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
     for (int i = 1; i < kRows * kColumns; ++i)
         g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.s().phase, Phase::Complete);
 }
 
 void TestPlatform::decodeScaleFollowsTheWindowsScreen_data()
@@ -519,7 +519,7 @@ void TestPlatform::decodeScaleFollowsTheWindowsScreen()
     const QString path = g.dir.filePath(QStringLiteral("photo.jpg"));
     QVERIFY(colourBlocks(size, 3, 4, false).save(path, "jpeg", 80));
     g.pick(path);
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().picture.pixels().size(), QSize(size.width() / scale, size.height() / scale));
 }
@@ -542,7 +542,7 @@ void TestPlatform::bigQuarterTurnMovesEveryPixel()
     const QImage source = numberedPicture(width, height);
     QImage surface = source;
     int w = width, h = height;
-    Module1::RotateBitmap(surface, w, h, 2);
+    Rotation::rotateBitmap(surface, w, h, 2);
     QCOMPARE(QSize(w, h), QSize(height, width));
     QCOMPARE(surface.size(), QSize(height, width));
     // Source pixel (x, y) lands at (H - 1 - y, x).
@@ -683,13 +683,13 @@ void TestPlatform::bigCutWritesBothBitmapsForEachCut()
             round == 0 ? numberedPicture(1300, 900) : TestPictures::blocks(3, 4, 330, 310);
         const QString path = g.dir.filePath(QStringLiteral("big%1.bmp").arg(round));
         QVERIFY(picture.save(path));
-        if (round > 0) g.click(g.c().CmdAzze);
+        if (round > 0) g.click(g.c().clearButton);
         g.pick(path);
-        g.c().Righe->setText(QStringLiteral("3"));
-        g.c().Colonne->setText(QStringLiteral("4"));
-        g.click(g.c().CmdGriglia);
-        g.click(g.c().CmdPuzzle);
-        QCOMPARE(g.s().gamePhase, 3);
+        g.c().rowsBox->setText(QStringLiteral("3"));
+        g.c().columnsBox->setText(QStringLiteral("4"));
+        g.click(g.c().pickGridButton);
+        g.click(g.c().makePuzzleButton);
+        QCOMPARE(g.s().phase, Phase::Playing);
         QVERIFY(g.services.messages.empty());
         PictureFile::waitForBackgroundSaves();
 
@@ -700,12 +700,12 @@ void TestPlatform::bigCutWritesBothBitmapsForEachCut()
                     .isEmpty());
         QImage expectedTurn = picture.convertToFormat(QImage::Format_RGB32);
         int w = expectedTurn.width(), h = expectedTurn.height();
-        Module1::RotateBitmap(expectedTurn, w, h, 2);
+        Rotation::rotateBitmap(expectedTurn, w, h, 2);
         const QString difference =
             firstDifference(turned.convertToFormat(QImage::Format_RGB32), expectedTurn);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The splitter of the turned cells holds the same turned copy.
-        QVERIFY(firstDifference(g.c().PictureClip2.picture().pixels(), expectedTurn).isEmpty());
+        QVERIFY(firstDifference(g.c().turnedCells.picture().pixels(), expectedTurn).isEmpty());
     }
 }
 

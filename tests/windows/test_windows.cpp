@@ -1,9 +1,8 @@
 #include "FakeServices.h"
 
-#include "app/Form0.h"
-#include "app/FormA.h"
-#include "app/FormI.h"
-#include "platform/Module1.h"
+#include "app/HelpWindow.h"
+#include "app/InformationWindow.h"
+#include "app/SplashWindow.h"
 #include "platform/Twips.h"
 #include "platform/WindowShape.h"
 #include "rules/HelpText.h"
@@ -255,10 +254,10 @@ void TestWindows::pictureRegionIsTheNonWhitePixels()
 {
     QFETCH(QStringList, rows);
     const QImage picture = pictureFromRows(rows);
-    verifyRegionIsNonWhitePixels(Module1::pictureRegion(picture), picture);
+    verifyRegionIsNonWhitePixels(WindowShape::pictureRegion(picture), picture);
     // The same pixels in 24 bits, as the splash picture is stored.
     const QImage rgb888 = picture.convertToFormat(QImage::Format_RGB888);
-    verifyRegionIsNonWhitePixels(Module1::pictureRegion(rgb888), rgb888);
+    verifyRegionIsNonWhitePixels(WindowShape::pictureRegion(rgb888), rgb888);
 }
 
 void TestWindows::pictureRegionOfNoisyPicture()
@@ -279,7 +278,7 @@ void TestWindows::pictureRegionOfNoisyPicture()
         if (y % 7 == 3 && y > 0) // repeat a row now and then, as pictures do
             memcpy(picture.scanLine(y), picture.constScanLine(y - 1), picture.bytesPerLine());
     }
-    verifyRegionIsNonWhitePixels(Module1::pictureRegion(picture), picture);
+    verifyRegionIsNonWhitePixels(WindowShape::pictureRegion(picture), picture);
 }
 
 void TestWindows::pictureWithoutWhiteIsItsRectangle_data()
@@ -299,11 +298,11 @@ void TestWindows::pictureWithoutWhiteIsItsRectangle()
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, x % 2 ? qRgb(254, 254, 254) : qRgb(20 * (y % 10), 0, 0));
     picture = picture.convertToFormat(static_cast<QImage::Format>(format));
-    QCOMPARE(Module1::pictureRegion(picture), QRegion(0, 0, 37, 21));
+    QCOMPARE(WindowShape::pictureRegion(picture), QRegion(0, 0, 37, 21));
 
     QImage white(5, 3, QImage::Format_RGB32);
     white.fill(Qt::white);
-    QVERIFY(Module1::pictureRegion(white.convertToFormat(static_cast<QImage::Format>(format)))
+    QVERIFY(WindowShape::pictureRegion(white.convertToFormat(static_cast<QImage::Format>(format)))
                 .isEmpty());
 }
 
@@ -312,16 +311,16 @@ void TestWindows::shapingMasksTheWindow()
     const QImage picture = pictureFromRows({"..##..", ".####.", "######"});
     QWidget window;
     window.resize(picture.size());
-    Module1::ShapeWindowToPicture(&window, picture);
-    QCOMPARE(window.mask(), Module1::pictureRegion(picture));
+    WindowShape::shapeWindowToPicture(&window, picture);
+    QCOMPARE(window.mask(), WindowShape::pictureRegion(picture));
     QVERIFY(!window.mask().contains(QPoint(0, 0)));
     QVERIFY(window.mask().contains(QPoint(2, 0)));
 }
 
 void TestWindows::splashIsShapedBorderlessAndPlaced()
 {
-    auto* splash = new Form0([] {});
-    const std::unique_ptr<Form0> owner(splash);
+    auto* splash = new SplashWindow([] {});
+    const std::unique_ptr<SplashWindow> owner(splash);
     QCOMPARE(splash->objectName(), QStringLiteral("Form0"));
     QVERIFY(splash->isWindow());
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -330,12 +329,12 @@ void TestWindows::splashIsShapedBorderlessAndPlaced()
 
     auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(timer);
-    QCOMPARE(timer, splash->Timer2);
+    QCOMPARE(timer, splash->timer);
     QCOMPARE(timer->interval(), 4000);
     QVERIFY(timer->isSingleShot());
     QVERIFY(!timer->isActive());
 
-    splash->Form_Load();
+    splash->load();
     QVERIFY(timer->isActive());
     const QImage picture(QStringLiteral(":/pictures/splash.bmp"));
     QCOMPARE(picture.size(), QSize(379, 215));
@@ -343,38 +342,38 @@ void TestWindows::splashIsShapedBorderlessAndPlaced()
     // 3210, 3030 twips at 15 twips per pixel.
     QCOMPARE(splash->pos(), screenOrigin() + QPoint(214, 202));
 
-    const QRegion shape = Module1::pictureRegion(picture);
+    const QRegion shape = WindowShape::pictureRegion(picture);
     QCOMPARE(splash->mask(), shape);
     QVERIFY(shape != QRegion(picture.rect())); // the picture has white to cut away
     QVERIFY(!splash->mask().contains(QPoint(0, 0)));
     QVERIFY(splash->mask().contains(QPoint(189, 100)));
 
-    QVERIFY(splash->Picture1);
-    QCOMPARE(splash->Picture1->objectName(), QStringLiteral("Picture1"));
-    QVERIFY(splash->Picture1->isHidden());
+    QVERIFY(splash->shapePicture);
+    QCOMPARE(splash->shapePicture->objectName(), QStringLiteral("Picture1"));
+    QVERIFY(splash->shapePicture->isHidden());
 }
 
 void TestWindows::splashTimerOpensMainWindowAndCloses()
 {
     int calls = 0;
     bool splashShownDuringCall = false;
-    QPointer<Form0> guard;
-    auto* splash = new Form0([&] {
+    QPointer<SplashWindow> guard;
+    auto* splash = new SplashWindow([&] {
         ++calls;
         // The main window opens while the splash is still up, so the program
         // never runs without a window.
         splashShownDuringCall = guard && guard->isVisible();
     });
     guard = splash;
-    splash->Form_Load();
+    splash->load();
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
 
-    splash->Timer2_Timer();
+    splash->openMainWindow();
     QCOMPARE(calls, 1);
     QVERIFY(splashShownDuringCall);
     QVERIFY(guard.isNull() || !guard->isVisible());
-    QVERIFY(guard.isNull() || !guard->Timer2->isActive());
+    QVERIFY(guard.isNull() || !guard->timer->isActive());
     QTRY_VERIFY(guard.isNull()); // closing deletes the splash
     QCOMPARE(calls, 1);
 }
@@ -382,10 +381,10 @@ void TestWindows::splashTimerOpensMainWindowAndCloses()
 void TestWindows::splashTimerFiresByItself()
 {
     int calls = 0;
-    auto* splash = new Form0([&] { ++calls; });
-    QPointer<Form0> guard(splash);
-    splash->Timer2->setInterval(20);
-    splash->Form_Load();
+    auto* splash = new SplashWindow([&] { ++calls; });
+    QPointer<SplashWindow> guard(splash);
+    splash->timer->setInterval(20);
+    splash->load();
     splash->show();
     QTRY_COMPARE(calls, 1);
     QTRY_VERIFY(guard.isNull());
@@ -406,10 +405,10 @@ void TestWindows::splashMovesWithAnyButton()
     // Where the window system cannot move the window (as here, off screen),
     // the splash follows the pointer itself.
     QFETCH(Qt::MouseButton, button);
-    auto* splash = new Form0([] {});
-    const std::unique_ptr<Form0> owner(splash);
-    splash->Form_Load();
-    splash->Timer2->stop(); // the splash must outlive a slow test
+    auto* splash = new SplashWindow([] {});
+    const std::unique_ptr<SplashWindow> owner(splash);
+    splash->load();
+    splash->timer->stop(); // the splash must outlive a slow test
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
     const QPoint start = splash->pos();
@@ -445,15 +444,15 @@ void TestWindows::helpWithoutGuideTellsThePlayer()
     FakeServices services;
     if (currentDirectoryKnown) services.directory = current.path();
     QWidget mainWindow;
-    FormA help(&mainWindow, services);
+    HelpWindow help(&mainWindow, services);
     help.setProgramDirectory(program.path());
 
-    QVERIFY(!help.Form_Load());
+    QVERIFY(!help.load());
     QCOMPARE(services.messages.size(), size_t(1));
     QCOMPARE(services.messages[0].prompt, QStringLiteral("File TessolinaHelp.txt non trovato"));
     QCOMPARE(services.messages[0].buttons, 64);
     QCOMPARE(services.messages[0].title, QStringLiteral("Richiesta ignorata ..."));
-    QCOMPARE(help.Listai->count(), 0);
+    QCOMPARE(help.guideList->count(), 0);
     QVERIFY(!help.isVisible());
     QVERIFY(services.modalWindows.isEmpty());
 }
@@ -465,17 +464,17 @@ void TestWindows::helpListsTheGuideLines()
               "GUIDE\r\n\r\nDrag: left button\r\nkeys\rI G P\r\nEnd");
     FakeServices services;
     services.directory = current.path();
-    FormA help(nullptr, services);
+    HelpWindow help(nullptr, services);
     help.setProgramDirectory(program.path());
 
-    QVERIFY(help.Form_Load());
+    QVERIFY(help.load());
     QVERIFY(services.messages.empty());
-    QCOMPARE(items(help.Listai),
+    QCOMPARE(items(help.guideList),
              (QStringList{"GUIDE", "", "Drag: left button", "keys\rI G P", "End"}));
 
     // Loading again lists the guide once, not twice.
-    QVERIFY(help.Form_Load());
-    QCOMPARE(help.Listai->count(), 5);
+    QVERIFY(help.load());
+    QCOMPARE(help.guideList->count(), 5);
 }
 
 void TestWindows::helpFindsTheGuide_data()
@@ -499,12 +498,12 @@ void TestWindows::helpFindsTheGuide()
     if (inProgram) writeFile(QDir(program.path()).filePath(name), "program\r\nguide\r\n");
     FakeServices services;
     services.directory = current.path();
-    FormA help(nullptr, services);
+    HelpWindow help(nullptr, services);
     help.setProgramDirectory(program.path());
 
-    QVERIFY(help.Form_Load());
+    QVERIFY(help.load());
     QVERIFY(services.messages.empty());
-    QCOMPARE(items(help.Listai), (QStringList{firstLine, "guide"}));
+    QCOMPARE(items(help.guideList), (QStringList{firstLine, "guide"}));
 }
 
 void TestWindows::helpTakesTheMainWindowsPlaceAndHeight()
@@ -515,9 +514,9 @@ void TestWindows::helpTakesTheMainWindowsPlaceAndHeight()
     services.directory = current.path();
     QWidget mainWindow;
     mainWindow.setGeometry(40, 30, 900, 600);
-    FormA help(&mainWindow, services);
+    HelpWindow help(&mainWindow, services);
 
-    QVERIFY(help.Form_Load());
+    QVERIFY(help.load());
     QCOMPARE(help.pos(), QPoint(40, 30));
     QCOMPARE(help.height(), 600);
     QCOMPARE(help.width(), 540); // 8100 twips
@@ -525,8 +524,8 @@ void TestWindows::helpTakesTheMainWindowsPlaceAndHeight()
     QCOMPARE(help.minimumSize(), help.maximumSize());
     // 600 pixels are 9000 twips: the list ends 700 twips above the bottom,
     // the button starts 450 twips above it.
-    QCOMPARE(Twips::placed(help.Listai), QRectF(120, 240, 8100 - 240, 9000 - 700));
-    QCOMPARE(Twips::placed(help.Command1).top(), 9000.0 - 450);
+    QCOMPARE(Twips::placed(help.guideList), QRectF(120, 240, 8100 - 240, 9000 - 700));
+    QCOMPARE(Twips::placed(help.exitButton).top(), 9000.0 - 450);
 }
 
 void TestWindows::helpLaysOutOnEveryResize_data()
@@ -541,18 +540,18 @@ void TestWindows::helpLaysOutOnEveryResize()
 {
     QFETCH(int, height);
     FakeServices services;
-    FormA help(nullptr, services);
+    HelpWindow help(nullptr, services);
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     help.resize(540, height);
     const double inner = height * 15.0;
-    QTRY_COMPARE(Twips::placed(help.Listai).height(), inner - 700);
-    QCOMPARE(Twips::placed(help.Listai).top(), 240.0);
-    QCOMPARE(Twips::placed(help.Listai).left(), 120.0);
-    QCOMPARE(Twips::placed(help.Command1).top(), inner - 450);
+    QTRY_COMPARE(Twips::placed(help.guideList).height(), inner - 700);
+    QCOMPARE(Twips::placed(help.guideList).top(), 240.0);
+    QCOMPARE(Twips::placed(help.guideList).left(), 120.0);
+    QCOMPARE(Twips::placed(help.exitButton).top(), inner - 450);
     // The button stays inside the window, below the list.
-    QVERIFY(Twips::placed(help.Command1).bottom() <= inner);
-    QVERIFY(Twips::placed(help.Command1).top() > Twips::placed(help.Listai).bottom());
+    QVERIFY(Twips::placed(help.exitButton).bottom() <= inner);
+    QVERIFY(Twips::placed(help.exitButton).top() > Twips::placed(help.guideList).bottom());
 }
 
 void TestWindows::helpLooksAsDesignedAndExitCloses()
@@ -561,28 +560,28 @@ void TestWindows::helpLooksAsDesignedAndExitCloses()
     writeFile(QDir(current.path()).filePath(QStringLiteral("TessolinaHelp.txt")), "x\r\n");
     FakeServices services;
     services.directory = current.path();
-    FormA help(nullptr, services);
+    HelpWindow help(nullptr, services);
     QCOMPARE(help.objectName(), QStringLiteral("FormA"));
     QCOMPARE(help.windowTitle(), QStringLiteral("    H E L P        v.4"));
     QVERIFY(!help.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!help.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(help.Listai->objectName(), QStringLiteral("Listai"));
-    QCOMPARE(help.Listai->font().pointSizeF(), 9.75);
-    QCOMPARE(help.Command1->objectName(), QStringLiteral("Command1"));
-    QCOMPARE(help.Command1->text(), QStringLiteral("Exit"));
+    QCOMPARE(help.guideList->objectName(), QStringLiteral("Listai"));
+    QCOMPARE(help.guideList->font().pointSizeF(), 9.75);
+    QCOMPARE(help.exitButton->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(help.exitButton->text(), QStringLiteral("Exit"));
 
-    QVERIFY(help.Form_Load());
+    QVERIFY(help.load());
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QTest::mouseClick(help.Command1, Qt::LeftButton);
+    QTest::mouseClick(help.exitButton, Qt::LeftButton);
     QTRY_VERIFY(!help.isVisible());
 }
 
 void TestWindows::infoSitsAt2000TwipsWithItsSize()
 {
     FakeServices services;
-    FormI info(nullptr, services);
-    info.Form_Load();
+    InformationWindow info(nullptr, services);
+    info.load();
     QCOMPARE(info.objectName(), QStringLiteral("FormI"));
     QVERIFY(info.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(info.pos(), screenOrigin() + QPoint(133, 133)); // 2000 twips
@@ -595,12 +594,12 @@ void TestWindows::infoSitsAt2000TwipsWithItsSize()
 void TestWindows::infoShowsProgramLineAndCredits()
 {
     FakeServices services;
-    FormI info(nullptr, services);
+    InformationWindow info(nullptr, services);
     const QList<QLabel*> labels = info.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 3);
-    QCOMPARE(info.Label1->text(), QStringLiteral("Program  Tessolina V.4"));
-    QVERIFY(info.Label1->font().bold());
-    QCOMPARE(info.Label1->font().pointSizeF(), 9.75);
+    QCOMPARE(info.programLabel->text(), QStringLiteral("Program  Tessolina V.4"));
+    QVERIFY(info.programLabel->font().bold());
+    QCOMPARE(info.programLabel->font().pointSizeF(), 9.75);
     for (const QLabel* label : labels) {
         QVERIFY(!label->text().trimmed().isEmpty());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -608,11 +607,11 @@ void TestWindows::infoShowsProgramLineAndCredits()
         QVERIFY(info.rect().contains(label->geometry()));
     }
 
-    QCOMPARE(info.Command1->objectName(), QStringLiteral("Command1"));
-    QVERIFY(info.Command1->isDefault());
-    QVERIFY(!info.Command1->icon().isNull());
+    QCOMPARE(info.closeButton->objectName(), QStringLiteral("Command1"));
+    QVERIFY(info.closeButton->isDefault());
+    QVERIFY(!info.closeButton->icon().isNull());
     // At the bottom right, clear of the labels.
-    const QRect button = info.Command1->geometry();
+    const QRect button = info.closeButton->geometry();
     QVERIFY(info.rect().contains(button));
     QVERIFY(button.left() > info.width() / 2);
     QVERIFY(button.top() > info.height() / 2);
@@ -631,8 +630,8 @@ void TestWindows::infoClosesOnEnter()
 {
     QFETCH(Qt::Key, key);
     FakeServices services;
-    FormI info(nullptr, services);
-    info.Form_Load();
+    InformationWindow info(nullptr, services);
+    info.load();
     info.show();
     QVERIFY(QTest::qWaitForWindowExposed(&info));
     QVERIFY(info.isVisible());

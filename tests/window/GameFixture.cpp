@@ -15,7 +15,7 @@ GameFixture::GameFixture()
 {
     Twips::setPerPixel(15);
     services.directory = dir.path();
-    form = std::make_unique<Form3>(services);
+    form = std::make_unique<MainWindow>(services);
     form->resize(1024, 740);
     form->show();
 }
@@ -56,20 +56,20 @@ QString GameFixture::writePicture(const QString& name, int rows, int columns, in
 void GameFixture::pick(const QString& path)
 {
     services.openAnswers.push_back(path);
-    click(c().CmdImma);
+    click(c().pickImageButton);
 }
 
 void GameFixture::pictureAndGrid(int rows, int columns, int blockW, int blockH)
 {
     pick(writePicture(QStringLiteral("board.bmp"), rows, columns, blockW, blockH));
-    c().Righe->setText(QString::number(rows));
-    c().Colonne->setText(QString::number(columns));
-    click(c().CmdGriglia);
+    c().rowsBox->setText(QString::number(rows));
+    c().columnsBox->setText(QString::number(columns));
+    click(c().pickGridButton);
 }
 
 void GameFixture::setArrangement(int mode)
 {
-    QAction* items[] = {c().mSpos, c().mRuot, c().mRove, c().mTrasp};
+    QAction* items[] = {c().translateOnlyItem, c().rotateItem, c().upsetItem, c().transparentItem};
     QAction* wanted = items[mode - 1];
     if (!wanted->isChecked()) wanted->trigger();
 }
@@ -78,12 +78,12 @@ void GameFixture::dealt(int rows, int columns, int arrangement, int blockW, int 
 {
     setArrangement(arrangement);
     pictureAndGrid(rows, columns, blockW, blockH);
-    click(c().CmdPuzzle);
+    click(c().makePuzzleButton);
 }
 
 ImageView* GameFixture::piece(int i) const
 {
-    return form->controls().ImA->at(i);
+    return form->controls().pieceViews->at(i);
 }
 
 namespace {
@@ -153,7 +153,7 @@ bool GameFixture::finishBoard()
         drag(i, home(i));
         if (!st.piecePlaced[i]) return false;
     }
-    return st.gamePhase == 4;
+    return st.phase == Phase::Complete;
 }
 
 QString GameFixture::savedHalfDone()

@@ -16,9 +16,10 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestForm3 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
   private slots:
+    void commandsShowTheStateWhileTheResumeGathers();
     void initialControls_data();
     void initialControls();
     void initialMenus_data();
@@ -67,7 +68,29 @@ class TestForm3 : public QObject {
     void saveFailureIsReported();
 };
 
-void TestForm3::initialControls_data()
+// The resume gathers the loose pieces, letting the player act between them:
+// by then the commands offer what a game under way offers, not what the pick
+// before it did.
+void TestMainWindow::commandsShowTheStateWhileTheResumeGathers()
+{
+    GameFixture g;
+    const QString saved = g.savedHalfDone();
+    g.click(g.c().clearButton);
+    bool seen = false;
+    g.services.onPendingEvents = [&] {
+        seen = true;
+        QCOMPARE(g.s().phase, Phase::Playing);
+        QVERIFY(!g.c().pickImageButton->isEnabled());
+        QVERIFY(!g.c().makePuzzleButton->isEnabled());
+        QVERIFY(g.c().gatherButton->isEnabled());
+        QVERIFY(!g.c().translateOnlyItem->isEnabled());
+        QVERIFY(g.c().translateOnlyItem->isChecked());
+    };
+    g.pick(saved);
+    QVERIFY(seen);
+}
+
+void TestMainWindow::initialControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -94,7 +117,7 @@ void TestForm3::initialControls_data()
                              << "Clear Pu&zzle" << false << 3240.0 << 1335.0;
 }
 
-void TestForm3::initialControls()
+void TestMainWindow::initialControls()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -115,7 +138,7 @@ void TestForm3::initialControls()
     QCOMPARE(Twips::placed(w).width(), width);
 }
 
-void TestForm3::initialMenus_data()
+void TestMainWindow::initialMenus_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -155,7 +178,7 @@ void TestForm3::initialMenus_data()
                            << "In&formation" << true << false;
 }
 
-void TestForm3::initialMenus()
+void TestMainWindow::initialMenus()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -169,13 +192,13 @@ void TestForm3::initialMenus()
     QCOMPARE(a->isChecked(), ticked);
 }
 
-void TestForm3::startPictureAndPanelLayout()
+void TestMainWindow::startPictureAndPanelLayout()
 {
     GameFixture g;
     QVERIFY(g.form->windowTitle().endsWith(QStringLiteral("Tessolina ...!")));
     QVERIFY(!g.form->windowIcon().isNull());
     QCOMPARE(g.item("mGuida")->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(!g.c().mVisual->menuAction()->isEnabled());
+    QVERIFY(!g.c().viewMenu->menuAction()->isEnabled());
     const QStringList quick = [&] {
         QStringList texts;
         for (QAction* a : g.form->findChild<QMenu*>(QStringLiteral("mQuick"))->actions())
@@ -191,27 +214,28 @@ void TestForm3::startPictureAndPanelLayout()
                      "Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button"}));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
-    ImageView* ref = g.c().ImaOrig;
+    ImageView* ref = g.c().referencePicture;
     QCOMPARE(ref->left(), 120.0);
     QCOMPARE(ref->top(), 120.0);
     QCOMPARE(ref->width(), 5430.0);
     QCOMPARE(ref->height(), 3780.0);
-    QCOMPARE(g.s().gamePhase, 0);
+    QCOMPARE(g.s().phase, Phase::Start);
     QCOMPARE(g.s().referenceMaxWidth, 7530);
     QCOMPARE(g.s().referenceMaxHeight, 9120);
-    QCOMPARE(Twips::placed(g.c().RC1).top(), 3900.0 + 100);
-    for (QWidget* w : {(QWidget*)g.c().CmdImma, (QWidget*)g.c().CmdGriglia, (QWidget*)g.c().Righe,
-                       (QWidget*)g.c().RC2, (QWidget*)g.c().Colonne})
+    QCOMPARE(Twips::placed(g.c().rowsColumnsLabel).top(), 3900.0 + 100);
+    for (QWidget* w :
+         {(QWidget*)g.c().pickImageButton, (QWidget*)g.c().pickGridButton, (QWidget*)g.c().rowsBox,
+          (QWidget*)g.c().timesLabel, (QWidget*)g.c().columnsBox})
         QCOMPARE(Twips::placed(w).top(), 4000.0 + 240);
-    for (QWidget* w : {g.c().CmdPuzzle, g.c().CmdRaccogli, g.c().CmdAzze})
+    for (QWidget* w : {g.c().makePuzzleButton, g.c().gatherButton, g.c().clearButton})
         QCOMPARE(Twips::placed(w).top(), 4000.0 + 720);
-    QVERIFY(!g.c().ImaCompl->visible());
-    QCOMPARE(g.c().ImaCompl->top(), 11520.0 - 1485 - 900);
-    QCOMPARE(g.c().ImA->count(), 1);
-    QVERIFY(!g.c().ImA->at(999)->visible());
+    QVERIFY(!g.c().completionBadge->visible());
+    QCOMPARE(g.c().completionBadge->top(), 11520.0 - 1485 - 900);
+    QCOMPARE(g.c().pieceViews->count(), 1);
+    QVERIFY(!g.c().pieceViews->at(999)->visible());
 }
 
-void TestForm3::viewKeepsFractionalTwips()
+void TestMainWindow::viewKeepsFractionalTwips()
 {
     Twips::setPerPixel(15);
     QWidget parent;
@@ -227,7 +251,7 @@ void TestForm3::viewKeepsFractionalTwips()
     QCOMPARE(view.geometry(), QRect(7, 13, 82, 53));
 }
 
-void TestForm3::disabledLetterDoesNothing_data()
+void TestMainWindow::disabledLetterDoesNothing_data()
 {
     QTest::addColumn<QChar>("key");
     QTest::newRow("p before a grid") << QChar('p');
@@ -236,12 +260,12 @@ void TestForm3::disabledLetterDoesNothing_data()
     QTest::newRow("Z on a fresh window") << QChar('Z');
 }
 
-void TestForm3::disabledLetterDoesNothing()
+void TestMainWindow::disabledLetterDoesNothing()
 {
     QFETCH(QChar, key);
     GameFixture g;
     g.type(key);
-    QCOMPARE(g.s().gamePhase, 0);
+    QCOMPARE(g.s().phase, Phase::Start);
     QVERIFY(g.services.dialogs.empty());
     QVERIFY(g.services.messages.empty());
 
@@ -250,31 +274,32 @@ void TestForm3::disabledLetterDoesNothing()
     g.type('i');
     g.type('I');
     QCOMPARE(g.services.dialogs.size(), size_t(1));
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
 }
 
-void TestForm3::popupOnlyInPhasesOneToFour()
+void TestMainWindow::popupOnlyInPhasesOneToFour()
 {
     GameFixture g;
-    QWidget* client = g.c().client;
+    QWidget* client = g.c().board;
     QTest::mouseClick(client, Qt::RightButton, {}, QPoint(900, 600));
-    QVERIFY(!g.c().mVisual->isVisible());
+    QVERIFY(!g.c().viewMenu->isVisible());
     g.pick(g.writePicture("a.bmp", 2, 2, 10, 10));
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(900, 600));
-    QVERIFY(!g.c().mVisual->isVisible());
+    QVERIFY(!g.c().viewMenu->isVisible());
     QTest::mouseClick(client, Qt::RightButton, {}, QPoint(900, 600));
-    QVERIFY(g.c().mVisual->isVisible());
-    g.c().mVisual->hide();
+    QVERIFY(g.c().viewMenu->isVisible());
+    g.c().viewMenu->hide();
     // A right press on a control of the panel is no press on the background.
-    for (QWidget* control : {static_cast<QWidget*>(g.c().CmdImma), static_cast<QWidget*>(g.c().RC1),
-                             static_cast<QWidget*>(g.c().RC2)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(g.c().pickImageButton),
+          static_cast<QWidget*>(g.c().rowsColumnsLabel), static_cast<QWidget*>(g.c().timesLabel)}) {
         QTest::mouseClick(control, Qt::RightButton);
-        QVERIFY2(!g.c().mVisual->isVisible(), qPrintable(control->objectName()));
+        QVERIFY2(!g.c().viewMenu->isVisible(), qPrintable(control->objectName()));
     }
 }
 
-void TestForm3::pickPictureFitsAndEnablesGrid()
+void TestMainWindow::pickPictureFitsAndEnablesGrid()
 {
     GameFixture g;
     // 1200 x 300 pixels is 18000 x 4500 twips: too wide, so it shrinks to 7530 wide.
@@ -288,36 +313,36 @@ void TestForm3::pickPictureFitsAndEnablesGrid()
     const QStringList patterns = d.patterns.split(';');
     for (const char* pattern : {"*.bmp", "*.gif", "*.jpg", "*.jpeg", "*.tsl"})
         QVERIFY2(patterns.contains(QLatin1String(pattern)), pattern);
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().pictureNaturalWidth, 18000.0);
-    QCOMPARE(g.c().ImaOrig->width(), 7530.0);
-    QCOMPARE(g.c().ImaOrig->height(), 4500.0 * 7530 / 18000);
+    QCOMPARE(g.c().referencePicture->width(), 7530.0);
+    QCOMPARE(g.c().referencePicture->height(), 4500.0 * 7530 / 18000);
     QCOMPARE(g.s().zoomLevel, 0);
-    QCOMPARE(Twips::placed(g.c().RC1).top(), 120 + 4500.0 * 7530 / 18000 + 100);
-    QVERIFY(g.c().CmdGriglia->isEnabled() && g.c().mGrig->isEnabled());
-    QVERIFY(g.c().Righe->isEnabled() && g.c().Colonne->isEnabled());
-    QVERIFY(g.c().CmdAzze->isEnabled() && g.c().mAzze->isEnabled());
-    QVERIFY(g.c().mVisual->menuAction()->isEnabled());
-    QCOMPARE(g.c().PictureClip1.picture().pixels().size(), QSize(1200, 300));
+    QCOMPARE(Twips::placed(g.c().rowsColumnsLabel).top(), 120 + 4500.0 * 7530 / 18000 + 100);
+    QVERIFY(g.c().pickGridButton->isEnabled() && g.c().pickGridItem->isEnabled());
+    QVERIFY(g.c().rowsBox->isEnabled() && g.c().columnsBox->isEnabled());
+    QVERIFY(g.c().clearButton->isEnabled() && g.c().clearItem->isEnabled());
+    QVERIFY(g.c().viewMenu->menuAction()->isEnabled());
+    QCOMPARE(g.c().uprightCells.picture().pixels().size(), QSize(1200, 300));
 }
 
-void TestForm3::cancelledDialogKeepsPicture()
+void TestMainWindow::cancelledDialogKeepsPicture()
 {
     GameFixture g;
     g.pick(g.writePicture("a.bmp", 2, 2, 50, 50));
     g.pick(QString()); // cancel
-    QCOMPARE(g.s().gamePhase, 0);
-    QCOMPARE(g.c().ImaOrig->picture().size(), QSize(100, 100));
-    QVERIFY(g.c().CmdGriglia->isEnabled());
+    QCOMPARE(g.s().phase, Phase::Start);
+    QCOMPARE(g.c().referencePicture->picture().size(), QSize(100, 100));
+    QVERIFY(g.c().pickGridButton->isEnabled());
     QVERIFY(g.services.messages.empty());
 }
 
-void TestForm3::unreadableFileLeavesViewAsItWas()
+void TestMainWindow::unreadableFileLeavesViewAsItWas()
 {
     GameFixture g;
     g.pick(g.writePicture("a.bmp", 2, 2, 50, 50));
-    const QRectF before(g.c().ImaOrig->left(), g.c().ImaOrig->top(), g.c().ImaOrig->width(),
-                        g.c().ImaOrig->height());
+    const QRectF before(g.c().referencePicture->left(), g.c().referencePicture->top(),
+                        g.c().referencePicture->width(), g.c().referencePicture->height());
     const QString bad = g.dir.filePath("broken.jpg");
     QFile f(bad);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -326,14 +351,14 @@ void TestForm3::unreadableFileLeavesViewAsItWas()
     g.pick(bad);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
     QCOMPARE(g.services.messages.back().buttons, 0);
-    QCOMPARE(g.s().gamePhase, 0);
-    QCOMPARE(QRectF(g.c().ImaOrig->left(), g.c().ImaOrig->top(), g.c().ImaOrig->width(),
-                    g.c().ImaOrig->height()),
+    QCOMPARE(g.s().phase, Phase::Start);
+    QCOMPARE(QRectF(g.c().referencePicture->left(), g.c().referencePicture->top(),
+                    g.c().referencePicture->width(), g.c().referencePicture->height()),
              before);
-    QVERIFY(g.c().ImaOrig->stretch());
+    QVERIFY(g.c().referencePicture->stretch());
 }
 
-void TestForm3::pathClassification_data()
+void TestMainWindow::pathClassification_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extension");
@@ -348,7 +373,7 @@ void TestForm3::pathClassification_data()
                                    << "gif" << 1;
 }
 
-void TestForm3::pathClassification()
+void TestMainWindow::pathClassification()
 {
     QFETCH(QString, name);
     QFETCH(QString, extension);
@@ -368,10 +393,10 @@ void TestForm3::pathClassification()
     g.pick(path);
     QCOMPARE(g.s().pictureExtension, extension);
     QCOMPARE(g.s().resumingGame, extension == "tsl");
-    QCOMPARE(g.s().gamePhase, phase);
+    QCOMPARE(int(g.s().phase), phase);
 }
 
-void TestForm3::secondDialogOpensInFirstFolder()
+void TestMainWindow::secondDialogOpensInFirstFolder()
 {
     GameFixture g;
     QDir(g.dir.path()).mkpath("sub");
@@ -384,20 +409,20 @@ void TestForm3::secondDialogOpensInFirstFolder()
     QCOMPARE(g.services.dialogs[1].initialDirectory, g.dir.filePath("sub"));
 }
 
-void TestForm3::pickInPhaseTwoClearsFirst()
+void TestMainWindow::pickInPhaseTwoClearsFirst()
 {
     GameFixture g;
     g.pictureAndGrid(2, 3);
-    QCOMPARE(g.s().gamePhase, 2);
-    QCOMPARE(g.c().liO->count(), 3);
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
+    QCOMPARE(g.c().rowLines->count(), 3);
     g.pick(QString());
-    QCOMPARE(g.s().gamePhase, 0);
-    QCOMPARE(g.c().liO->count(), 1);
-    QCOMPARE(g.c().ImaOrig->picture().size(), QSize(362, 252));
-    QVERIFY(g.c().mVisual->menuAction()->isEnabled());
+    QCOMPARE(g.s().phase, Phase::Start);
+    QCOMPARE(g.c().rowLines->count(), 1);
+    QCOMPARE(g.c().referencePicture->picture().size(), QSize(362, 252));
+    QVERIFY(g.c().viewMenu->menuAction()->isEnabled());
 }
 
-void TestForm3::gridLinesAndCells_data()
+void TestMainWindow::gridLinesAndCells_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
@@ -406,35 +431,35 @@ void TestForm3::gridLinesAndCells_data()
     QTest::newRow("9 x 11") << 9 << 11;
 }
 
-void TestForm3::gridLinesAndCells()
+void TestMainWindow::gridLinesAndCells()
 {
     QFETCH(int, rows);
     QFETCH(int, columns);
     GameFixture g;
     g.pictureAndGrid(rows, columns, 30, 20);
-    const double w = g.c().ImaOrig->width(), h = g.c().ImaOrig->height();
-    QCOMPARE(g.s().gamePhase, 2);
+    const double w = g.c().referencePicture->width(), h = g.c().referencePicture->height();
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
     QCOMPARE(g.s().pieceCount, rows * columns);
-    QCOMPARE(g.c().liO->count(), rows + 1);
-    QCOMPARE(g.c().Liv->count(), columns + 1);
+    QCOMPARE(g.c().rowLines->count(), rows + 1);
+    QCOMPARE(g.c().columnLines->count(), columns + 1);
     QCOMPARE(g.s().cellWidth, w / columns);
     QCOMPARE(g.s().cellHeight, h / rows);
     const double left = 120 + w + 30;
-    LineView* bottom = g.c().liO->at(rows);
+    LineView* bottom = g.c().rowLines->at(rows);
     QCOMPARE(bottom->x1(), left);
     QCOMPARE(bottom->y1(), 120 + rows * (h / rows));
     QCOMPARE(bottom->x2(), left + columns * (w / columns));
-    LineView* right = g.c().Liv->at(columns);
+    LineView* right = g.c().columnLines->at(columns);
     QCOMPARE(right->x1(), left + columns * (w / columns));
     QCOMPARE(right->y2(), 120 + rows * (h / rows));
-    QVERIFY(bottom->visible() && right->visible() && g.c().liO->at(0)->visible());
-    QVERIFY(!g.c().CmdGriglia->isEnabled());
-    QVERIFY(g.c().mGrig->isEnabled());
-    QVERIFY(g.c().CmdPuzzle->isEnabled() && g.c().mPuzl->isEnabled());
-    QCOMPARE(g.c().PictureClip1.cell(0).size(), QSize(30, 20));
+    QVERIFY(bottom->visible() && right->visible() && g.c().rowLines->at(0)->visible());
+    QVERIFY(!g.c().pickGridButton->isEnabled());
+    QVERIFY(g.c().pickGridItem->isEnabled());
+    QVERIFY(g.c().makePuzzleButton->isEnabled() && g.c().makePuzzleItem->isEnabled());
+    QCOMPARE(g.c().uprightCells.cell(0).size(), QSize(30, 20));
 }
 
-void TestForm3::gridRefusals_data()
+void TestMainWindow::gridRefusals_data()
 {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("columns");
@@ -458,27 +483,27 @@ void TestForm3::gridRefusals_data()
                                               << "41" << tooSmall;
 }
 
-void TestForm3::gridRefusals()
+void TestMainWindow::gridRefusals()
 {
     QFETCH(QString, rows);
     QFETCH(QString, columns);
     QFETCH(QString, message);
     GameFixture g;
     g.pick(g.writePicture("a.bmp", 2, 2, 20, 20));
-    g.c().Righe->setText(rows);
-    g.c().Colonne->setText(columns);
-    g.click(g.c().CmdGriglia);
+    g.c().rowsBox->setText(rows);
+    g.c().columnsBox->setText(columns);
+    g.click(g.c().pickGridButton);
     QCOMPARE(g.services.messages.size(), size_t(1));
     QCOMPARE(g.services.lastMessage(), message);
     QCOMPARE(g.services.messages[0].title, QStringLiteral("Attention !"));
     QCOMPARE(g.services.messages[0].buttons, 16);
-    QCOMPARE(g.s().gamePhase, 1);
-    QCOMPARE(g.c().liO->count(), 1);
-    QVERIFY(g.s().gridRows.isEmpty());
-    QVERIFY(!g.c().CmdPuzzle->isEnabled());
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
+    QCOMPARE(g.c().rowLines->count(), 1);
+    QCOMPARE(g.s().gridRows, 0);
+    QVERIFY(!g.c().makePuzzleButton->isEnabled());
 }
 
-void TestForm3::gridBoundAtNineHundredNinetyNine_data()
+void TestMainWindow::gridBoundAtNineHundredNinetyNine_data()
 {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("columns");
@@ -508,7 +533,7 @@ void TestForm3::gridBoundAtNineHundredNinetyNine_data()
                                          << "99999" << true << false;
 }
 
-void TestForm3::gridBoundAtNineHundredNinetyNine()
+void TestMainWindow::gridBoundAtNineHundredNinetyNine()
 {
     QFETCH(QString, rows);
     QFETCH(QString, columns);
@@ -522,21 +547,21 @@ void TestForm3::gridBoundAtNineHundredNinetyNine()
         g.services.inputAnswers = {rows, columns};
         g.trigger("mGrig");
     } else {
-        g.click(g.c().Righe); // takes the grid away and offers "2 - Try the Grid"
-        g.c().Righe->setText(rows);
-        g.c().Colonne->setText(columns);
-        g.click(g.c().CmdGriglia);
+        g.click(g.c().rowsBox); // takes the grid away and offers "2 - Try the Grid"
+        g.c().rowsBox->setText(rows);
+        g.c().columnsBox->setText(columns);
+        g.click(g.c().pickGridButton);
     }
     const int r = rows.toInt(), c = columns.toInt();
     if (accepted) {
         QVERIFY(g.services.messages.empty());
-        QCOMPARE(g.s().gamePhase, 2);
+        QCOMPARE(g.s().phase, Phase::GridDrawn);
         QCOMPARE(g.s().pieceCount, r * c);
-        QCOMPARE(g.c().liO->count(), r + 1);
-        QCOMPARE(g.c().Liv->count(), c + 1);
-        QCOMPARE(g.c().PictureClip1.rows(), r);
-        QCOMPARE(g.c().PictureClip1.columns(), c);
-        QVERIFY(g.c().CmdPuzzle->isEnabled());
+        QCOMPARE(g.c().rowLines->count(), r + 1);
+        QCOMPARE(g.c().columnLines->count(), c + 1);
+        QCOMPARE(g.c().uprightCells.rows(), r);
+        QCOMPARE(g.c().uprightCells.columns(), c);
+        QVERIFY(g.c().makePuzzleButton->isEnabled());
         return;
     }
     QCOMPARE(g.services.messages.size(), size_t(1));
@@ -545,24 +570,24 @@ void TestForm3::gridBoundAtNineHundredNinetyNine()
     QCOMPARE(g.services.messages[0].title, QStringLiteral("Attention !"));
     QCOMPARE(g.services.messages[0].buttons, 16);
     // Nothing changed: the grid of 3 x 4 and its numbers stay.
-    QCOMPARE(g.s().gamePhase, 2);
-    QCOMPARE(g.s().gridRows, QStringLiteral("3"));
-    QCOMPARE(g.s().gridColumns, QStringLiteral("4"));
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
+    QCOMPARE(g.s().gridRows, 3);
+    QCOMPARE(g.s().gridColumns, 4);
     QCOMPARE(g.s().pieceCount, 12);
-    QCOMPARE(g.c().PictureClip1.rows(), 3);
-    QCOMPARE(g.c().PictureClip1.columns(), 4);
+    QCOMPARE(g.c().uprightCells.rows(), 3);
+    QCOMPARE(g.c().uprightCells.columns(), 4);
     if (fromMenu) {
-        QCOMPARE(g.c().liO->count(), 4);
-        QCOMPARE(g.c().Liv->count(), 5);
-        QVERIFY(g.c().CmdPuzzle->isEnabled());
+        QCOMPARE(g.c().rowLines->count(), 4);
+        QCOMPARE(g.c().columnLines->count(), 5);
+        QVERIFY(g.c().makePuzzleButton->isEnabled());
     }
 }
 
-void TestForm3::boxesTakeDigitsButLettersStillRunCommands()
+void TestMainWindow::boxesTakeDigitsButLettersStillRunCommands()
 {
     GameFixture g;
     g.pick(g.writePicture("a.bmp", 2, 2, 20, 20));
-    QLineEdit* rows = g.c().Righe;
+    QLineEdit* rows = g.c().rowsBox;
     rows->clear();
     g.type('x', rows);
     g.type('5', rows);
@@ -576,14 +601,14 @@ void TestForm3::boxesTakeDigitsButLettersStillRunCommands()
     // "g" runs the enabled grid command, and still never lands in the box.
     g.type('g', rows);
     QCOMPARE(rows->text(), QStringLiteral("5"));
-    QCOMPARE(g.s().gamePhase, 2);
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
     QCOMPARE(g.s().pieceCount, 20);
     // "0" resets the areas and lands in the box too.
     g.type('0', rows);
     QCOMPARE(rows->text(), QStringLiteral("50"));
 }
 
-void TestForm3::menuGridReplacesFirstAndCancelAsksNoMore()
+void TestMainWindow::menuGridReplacesFirstAndCancelAsksNoMore()
 {
     GameFixture g;
     g.pictureAndGrid(4, 4);
@@ -593,56 +618,56 @@ void TestForm3::menuGridReplacesFirstAndCancelAsksNoMore()
     QCOMPARE(g.services.questions[0].prompt, QStringLiteral("How many Rows ?"));
     QCOMPARE(g.services.questions[1].prompt, QStringLiteral("How many Columns ?"));
     QCOMPARE(g.services.questions[1].title, QStringLiteral("Answer here"));
-    QCOMPARE(g.c().liO->count(), 3);
-    QCOMPARE(g.c().Liv->count(), 4);
+    QCOMPARE(g.c().rowLines->count(), 3);
+    QCOMPARE(g.c().columnLines->count(), 4);
     QCOMPARE(g.s().pieceCount, 6);
 
     g.services.questions.clear();
     g.services.inputAnswers = {""}; // Cancel
     g.trigger("mGrig");
     QCOMPARE(g.services.questions.size(), size_t(1));
-    QCOMPARE(g.c().Righe->text(), QStringLiteral("2"));
+    QCOMPARE(g.c().rowsBox->text(), QStringLiteral("2"));
 
     // A fraction is refused rather than half-used.
     g.services.inputAnswers = {"3.5"};
     g.trigger("mGrig");
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Rows and Columns are whole numbers"));
-    QCOMPARE(g.c().Righe->text(), QStringLiteral("2"));
+    QCOMPARE(g.c().rowsBox->text(), QStringLiteral("2"));
     QCOMPARE(g.s().pieceCount, 6);
 }
 
-void TestForm3::boxClickTakesGridAway()
+void TestMainWindow::boxClickTakesGridAway()
 {
     GameFixture g;
     g.pictureAndGrid(3, 3);
-    QTest::mouseClick(g.c().Colonne, Qt::LeftButton);
-    QCOMPARE(g.c().liO->count(), 1);
-    QVERIFY(!g.c().liO->at(0)->visible());
-    QCOMPARE(g.c().CmdGriglia->text(), QStringLiteral("2 - Try the &Grid"));
-    QCOMPARE(g.c().mGrig->text(), QStringLiteral("2 - Try the &Grid..."));
-    QVERIFY(!g.c().CmdPuzzle->isEnabled());
-    QCOMPARE(g.s().gamePhase, 2);
-    g.click(g.c().CmdGriglia);
-    QCOMPARE(g.c().liO->count(), 4);
+    QTest::mouseClick(g.c().columnsBox, Qt::LeftButton);
+    QCOMPARE(g.c().rowLines->count(), 1);
+    QVERIFY(!g.c().rowLines->at(0)->visible());
+    QCOMPARE(g.c().pickGridButton->text(), QStringLiteral("2 - Try the &Grid"));
+    QCOMPARE(g.c().pickGridItem->text(), QStringLiteral("2 - Try the &Grid..."));
+    QVERIFY(!g.c().makePuzzleButton->isEnabled());
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
+    g.click(g.c().pickGridButton);
+    QCOMPARE(g.c().rowLines->count(), 4);
 }
 
-void TestForm3::zoomPlusMinusEndsInReset()
+void TestMainWindow::zoomPlusMinusEndsInReset()
 {
     GameFixture g;
     g.dealt(3, 4, 3, 40, 30);
     const double w = g.s().referenceWidth, h = g.s().referenceHeight;
     g.type('+');
     QCOMPARE(g.s().zoomLevel, -1);
-    QCOMPARE(g.c().ImaOrig->width(), w - w / 10);
+    QCOMPARE(g.c().referencePicture->width(), w - w / 10);
     QCOMPARE(g.s().cellWidth, (w + w / 10) / 4);
     QCOMPARE(g.s().gridLeft, 120 + w - w / 10 + 30);
-    QVERIFY(g.c().RC1->isHidden());
-    QVERIFY(g.c().CmdAzze->isHidden());
+    QVERIFY(g.c().rowsColumnsLabel->isHidden());
+    QVERIFY(g.c().clearButton->isHidden());
     g.type('-');
     QCOMPARE(g.s().zoomLevel, 0);
-    QCOMPARE(g.c().ImaOrig->width(), w);
-    QCOMPARE(g.c().ImaOrig->height(), h);
-    QVERIFY(!g.c().RC1->isHidden());
+    QCOMPARE(g.c().referencePicture->width(), w);
+    QCOMPARE(g.c().referencePicture->height(), h);
+    QVERIFY(!g.c().rowsColumnsLabel->isHidden());
     QCOMPARE(g.s().cellWidth, w / 4);
     // "0" at level 0 still redraws and gathers again.
     const int draws = g.services.randomDraws;
@@ -650,20 +675,20 @@ void TestForm3::zoomPlusMinusEndsInReset()
     QCOMPARE(g.services.randomDraws, draws + 12);
 }
 
-void TestForm3::zoomKeysBeforeAPicture()
+void TestMainWindow::zoomKeysBeforeAPicture()
 {
     GameFixture g;
     g.type('+');
     QCOMPARE(g.s().zoomLevel, -1);
-    QCOMPARE(g.c().ImaOrig->width(), 5430.0 - 543);
-    QVERIFY(g.c().CmdImma->isHidden());
+    QCOMPARE(g.c().referencePicture->width(), 5430.0 - 543);
+    QVERIFY(g.c().pickImageButton->isHidden());
     g.type('0');
     QCOMPARE(g.s().zoomLevel, 0);
-    QCOMPARE(g.c().ImaOrig->width(), 5430.0);
-    QVERIFY(!g.c().CmdImma->isHidden());
+    QCOMPARE(g.c().referencePicture->width(), 5430.0);
+    QVERIFY(!g.c().pickImageButton->isHidden());
 }
 
-void TestForm3::reduceBeepsNearScreenSize()
+void TestMainWindow::reduceBeepsNearScreenSize()
 {
     GameFixture g;
     int steps = 0;
@@ -673,12 +698,12 @@ void TestForm3::reduceBeepsNearScreenSize()
     }
     QCOMPARE(g.services.beeps, 1);
     // The last accepted step left the picture within reach of the limits.
-    const double w = g.c().ImaOrig->width(), h = g.c().ImaOrig->height();
+    const double w = g.c().referencePicture->width(), h = g.c().referencePicture->height();
     QVERIFY(w >= 15360 - 300 || h >= 11520 - 1200);
     QVERIFY(w - g.s().zoomStepX < 15360 - 300 && h - g.s().zoomStepY < 11520 - 1200);
 }
 
-void TestForm3::quarterTurnedPieceKeepsProportionsThroughZoom()
+void TestMainWindow::quarterTurnedPieceKeepsProportionsThroughZoom()
 {
     GameFixture g;
     g.services.randoms = {0.0, 0.3}; // slot draw, then code floor(4 x 0.3) = 1
@@ -692,35 +717,37 @@ void TestForm3::quarterTurnedPieceKeepsProportionsThroughZoom()
     }
 }
 
-void TestForm3::clearingRemovesEverything()
+void TestMainWindow::clearingRemovesEverything()
 {
     GameFixture g;
     g.dealt(4, 5, 3);
-    QCOMPARE(g.c().ImA->count(), 21);
+    QCOMPARE(g.c().pieceViews->count(), 21);
     g.type('+');
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     for (int pass = 0; pass < 2; ++pass) {
-        QCOMPARE(g.c().ImA->count(), 1);
-        QVERIFY(g.c().ImA->exists(999));
-        QCOMPARE(g.c().liO->count(), 1);
-        QCOMPARE(g.c().Liv->count(), 1);
-        QCOMPARE(g.s().gamePhase, 0);
+        QCOMPARE(g.c().pieceViews->count(), 1);
+        QVERIFY(g.c().pieceViews->exists(999));
+        QCOMPARE(g.c().rowLines->count(), 1);
+        QCOMPARE(g.c().columnLines->count(), 1);
+        QCOMPARE(g.s().phase, Phase::Start);
         QCOMPARE(g.s().zoomLevel, 0);
-        QCOMPARE(g.c().ImaOrig->picture().size(), QSize(362, 252));
-        QVERIFY(!g.c().RC1->isHidden()); // the panel comes back with level 0
-        QVERIFY(g.c().CmdImma->isEnabled() && g.c().mImma->isEnabled());
-        for (QAction* a : {g.c().mGrig, g.c().mPuzl, g.c().mRaccogli, g.c().mAzze, g.c().mSalva})
+        QCOMPARE(g.c().referencePicture->picture().size(), QSize(362, 252));
+        QVERIFY(!g.c().rowsColumnsLabel->isHidden()); // the panel comes back with level 0
+        QVERIFY(g.c().pickImageButton->isEnabled() && g.c().pickImageItem->isEnabled());
+        for (QAction* a : {g.c().pickGridItem, g.c().makePuzzleItem, g.c().gatherItem,
+                           g.c().clearItem, g.c().saveItem})
             QVERIFY(!a->isEnabled());
-        QVERIFY(!g.c().mVisual->menuAction()->isEnabled());
-        for (QAction* a : {g.c().mSpos, g.c().mRuot, g.c().mRove, g.c().mTrasp})
+        QVERIFY(!g.c().viewMenu->menuAction()->isEnabled());
+        for (QAction* a :
+             {g.c().translateOnlyItem, g.c().rotateItem, g.c().upsetItem, g.c().transparentItem})
             QVERIFY(a->isEnabled());
-        QCOMPARE(g.c().CmdGriglia->text(), QStringLiteral("2 - Pick a &Grid"));
+        QCOMPARE(g.c().pickGridButton->text(), QStringLiteral("2 - Pick a &Grid"));
         g.trigger("mAzze"); // disabled: nothing more happens
-        Pieces::CmdRaccogli_Click(g.form->game());
+        Pieces::gatherPieces(g.form->game());
     }
 }
 
-void TestForm3::saveAndResumeRoundTrip()
+void TestMainWindow::saveAndResumeRoundTrip()
 {
     GameFixture g;
     g.services.randoms = {0.0, 0.99, 0.5, 0.2, 0.7, 0.1};
@@ -737,14 +764,14 @@ void TestForm3::saveAndResumeRoundTrip()
     const QString saved = g.s().picturePath + ".tsl";
     QCOMPARE(g.services.lastMessage(), "Game saved in " + saved);
     QCOMPARE(g.services.messages.back().title, QStringLiteral("Save the Game"));
-    QVERIFY(!g.c().mSalva->isEnabled());
+    QVERIFY(!g.c().saveItem->isEnabled());
     QCOMPARE(TestFiles::readAll(saved).count("\r\n"), 8);
 
-    g.click(g.c().CmdAzze);
-    g.c().mSpos->trigger(); // a different tick, which the resume must replace
+    g.click(g.c().clearButton);
+    g.c().translateOnlyItem->trigger(); // a different tick, which the resume must replace
     g.pick(saved);
-    QCOMPARE(g.s().gamePhase, 3);
-    QVERIFY(g.c().mTrasp->isChecked() && !g.c().mSpos->isChecked());
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QVERIFY(g.c().transparentItem->isChecked() && !g.c().translateOnlyItem->isChecked());
     QCOMPARE(g.s().piecePlaced, placed);
     QCOMPARE(g.s().pieceOrientation, codes);
     QCOMPARE(g.s().pieceSlot, dealtSlots);
@@ -757,8 +784,8 @@ void TestForm3::saveAndResumeRoundTrip()
         }
         QVERIFY(g.piece(i)->visible());
     }
-    QVERIFY(!g.c().mSalva->isEnabled());
-    QVERIFY(g.c().CmdRaccogli->isEnabled() && g.c().CmdAzze->isEnabled());
+    QVERIFY(!g.c().saveItem->isEnabled());
+    QVERIFY(g.c().gatherButton->isEnabled() && g.c().clearButton->isEnabled());
     // Freed and saved again, the resumed game overwrites the same file.
     g.press(g.piece(2), g.home(2) + QPointF(10, 10), Qt::RightButton);
     g.trigger("mSalva");
@@ -766,7 +793,7 @@ void TestForm3::saveAndResumeRoundTrip()
     QVERIFY(TestFiles::readAll(saved).contains("\r\n#FALSE#,0,4\r\n"));
 }
 
-void TestForm3::resumeRefusesBrokenFiles_data()
+void TestMainWindow::resumeRefusesBrokenFiles_data()
 {
     QTest::addColumn<QByteArray>("contents");
     const QByteArray head = "\"PICTURE\"\r\n\"2\",\"2\",3\r\n";
@@ -783,7 +810,7 @@ void TestForm3::resumeRefusesBrokenFiles_data()
         << QByteArray("\"a,b,c.bmp\"\r\n\"2\",\"2\",3\r\n") + lines + "#FALSE#,3,3\r\n";
 }
 
-void TestForm3::resumeRefusesBrokenFiles()
+void TestMainWindow::resumeRefusesBrokenFiles()
 {
     QFETCH(QByteArray, contents);
     GameFixture g;
@@ -795,17 +822,17 @@ void TestForm3::resumeRefusesBrokenFiles()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(contents);
     f.close();
-    const QSizeF before(g.c().ImaOrig->width(), g.c().ImaOrig->height());
+    const QSizeF before(g.c().referencePicture->width(), g.c().referencePicture->height());
     g.pick(file);
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
-    QCOMPARE(g.s().gamePhase, 0);
-    QCOMPARE(g.c().ImA->count(), 1);
-    QCOMPARE(g.c().liO->count(), 1);
-    QCOMPARE(QSizeF(g.c().ImaOrig->width(), g.c().ImaOrig->height()), before);
-    QVERIFY(g.c().mRove->isChecked());
+    QCOMPARE(g.s().phase, Phase::Start);
+    QCOMPARE(g.c().pieceViews->count(), 1);
+    QCOMPARE(g.c().rowLines->count(), 1);
+    QCOMPARE(QSizeF(g.c().referencePicture->width(), g.c().referencePicture->height()), before);
+    QVERIFY(g.c().upsetItem->isChecked());
 }
 
-void TestForm3::completingDeletesOnlyAResumedGamesFile()
+void TestMainWindow::completingDeletesOnlyAResumedGamesFile()
 {
     GameFixture g;
     g.dealt(2, 2, 1);
@@ -816,23 +843,23 @@ void TestForm3::completingDeletesOnlyAResumedGamesFile()
     QVERIFY(QFile::exists(saved));
     for (int i = 1; i < 4; ++i)
         g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.s().phase, Phase::Complete);
     QVERIFY(g.services.deleted.empty());
     QVERIFY(QFile::exists(saved));
 
     // Resumed from that file, the finished game deletes it.
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(saved);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(g.s().piecePlaced[0]);
     for (int i = 1; i < 4; ++i)
         g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.s().phase, Phase::Complete);
     QCOMPARE(g.services.deleted, std::vector<QString>{saved});
     QVERIFY(!QFile::exists(saved));
 }
 
-void TestForm3::completingDeletesTheFileItWasResumedFrom()
+void TestMainWindow::completingDeletesTheFileItWasResumedFrom()
 {
     GameFixture g;
     // The same game under a name in capitals, beside another saved game whose
@@ -843,9 +870,9 @@ void TestForm3::completingDeletesTheFileItWasResumedFrom()
         QSKIP("The file system takes both names for one file");
     QVERIFY(QFile::copy(lower, upper));
 
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(upper);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(g.finishBoard());
     QCOMPARE(g.services.deleted, std::vector<QString>{upper});
     QVERIFY(!QFile::exists(upper));
@@ -854,12 +881,12 @@ void TestForm3::completingDeletesTheFileItWasResumedFrom()
     // Finished again after the file has gone: no error, nothing else deleted.
     g.press(g.piece(1), g.home(1) + QPointF(10, 10), Qt::RightButton);
     g.drag(1, g.home(1));
-    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.s().phase, Phase::Complete);
     QVERIFY(g.services.messages.size() == 1); // "Game saved in" only
     QVERIFY(QFile::exists(lower));
 }
 
-void TestForm3::resumedGameIsSavedBackBesideItsPicture_data()
+void TestMainWindow::resumedGameIsSavedBackBesideItsPicture_data()
 {
     // The saved game's folder (beside the picture or in a folder of its own)
     // and the extension of its name; whether saving again writes that file.
@@ -875,7 +902,7 @@ void TestForm3::resumedGameIsSavedBackBesideItsPicture_data()
     QTest::newRow("elsewhere, .TSL") << QStringLiteral("kept") << ".TSL" << false;
 }
 
-void TestForm3::resumedGameIsSavedBackBesideItsPicture()
+void TestMainWindow::resumedGameIsSavedBackBesideItsPicture()
 {
     QFETCH(QString, folder);
     QFETCH(QString, extension);
@@ -892,9 +919,9 @@ void TestForm3::resumedGameIsSavedBackBesideItsPicture()
     }
     if (resumed != first) QVERIFY(QFile::rename(first, resumed));
 
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(resumed);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::RightButton);
     g.trigger("mSalva");
     const QString saved = savedBack ? resumed : picture + ".tsl";
@@ -911,7 +938,7 @@ void TestForm3::resumedGameIsSavedBackBesideItsPicture()
              savedBack ? 0 : 1);
 }
 
-void TestForm3::resumesAGridFinerThanThePicture()
+void TestMainWindow::resumesAGridFinerThanThePicture()
 {
     // Saved before the grid command refused more rows than the picture has
     // pixels: the board comes back, each cell a pixel high.
@@ -926,31 +953,31 @@ void TestForm3::resumesAGridFinerThanThePicture()
 
     g.pick(path);
     QVERIFY(g.services.messages.empty());
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().pieceCount, 16);
-    QCOMPARE(g.c().liO->count(), 9);
+    QCOMPARE(g.c().rowLines->count(), 9);
     for (int i = 0; i < 16; ++i) {
         const QImage shown = g.piece(i)->picture();
         QVERIFY2(!shown.isNull() && shown.height() >= 1, qPrintable(QString::number(i)));
     }
     QCOMPARE(g.piece(5)->left(), g.home(5).x());
     QVERIFY(g.finishBoard());
-    QCOMPARE(g.s().gamePhase, 4);
+    QCOMPARE(g.s().phase, Phase::Complete);
     QCOMPARE(g.services.deleted, std::vector<QString>{path});
 
     // A new grid as fine as that is still refused.
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(picture);
-    g.c().Righe->setText("8");
-    g.c().Colonne->setText("2");
-    g.click(g.c().CmdGriglia);
+    g.c().rowsBox->setText("8");
+    g.c().columnsBox->setText("2");
+    g.click(g.c().pickGridButton);
     QCOMPARE(
         g.services.lastMessage(),
         QStringLiteral("The picture is too small for this grid: choose fewer Rows or Columns"));
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
 }
 
-void TestForm3::resumedGameGetsAnArrangementThatFinishesIt_data()
+void TestMainWindow::resumedGameGetsAnArrangementThatFinishesIt_data()
 {
     QTest::addColumn<int>("tickBefore");
     QTest::addColumn<int>("savedMode");
@@ -970,7 +997,7 @@ void TestForm3::resumedGameGetsAnArrangementThatFinishesIt_data()
     QTest::newRow("mode 0, tick widened") << 1 << 0 << QList<int>{0, 3, 0, 0} << 2;
 }
 
-void TestForm3::resumedGameGetsAnArrangementThatFinishesIt()
+void TestMainWindow::resumedGameGetsAnArrangementThatFinishesIt()
 {
     QFETCH(int, tickBefore);
     QFETCH(int, savedMode);
@@ -988,15 +1015,16 @@ void TestForm3::resumedGameGetsAnArrangementThatFinishesIt()
     QVERIFY(TestFiles::write(path, file));
 
     g.pick(path);
-    QCOMPARE(g.s().gamePhase, 3);
-    QAction* items[] = {g.c().mSpos, g.c().mRuot, g.c().mRove, g.c().mTrasp};
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QAction* items[] = {g.c().translateOnlyItem, g.c().rotateItem, g.c().upsetItem,
+                        g.c().transparentItem};
     for (int mode = 1; mode <= 4; ++mode)
         QCOMPARE(items[mode - 1]->isChecked(), mode == ticked);
     QVERIFY(g.finishBoard());
     QCOMPARE(g.services.deleted, std::vector<QString>{path});
 }
 
-void TestForm3::saveFailureIsReported()
+void TestMainWindow::saveFailureIsReported()
 {
     GameFixture g;
     g.dealt(2, 2, 1);
@@ -1006,8 +1034,8 @@ void TestForm3::saveFailureIsReported()
     g.trigger("mSalva");
     QVERIFY(g.services.lastMessage().startsWith("The game could not be saved in " + saved));
     QCOMPARE(g.services.messages.back().buttons, 16);
-    QVERIFY(g.c().mSalva->isEnabled());
+    QVERIFY(g.c().saveItem->isEnabled());
 }
 
-QTEST_MAIN(TestForm3)
-#include "test_form3.moc"
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

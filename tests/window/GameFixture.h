@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "TestPictures.h"
-#include "app/Form3.h"
+#include "app/MainWindow.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -18,7 +18,7 @@ class GameFixture {
 
     FakeServices services;
     QTemporaryDir dir;
-    std::unique_ptr<Form3> form;
+    std::unique_ptr<MainWindow> form;
 
     Controls& c() { return form->controls(); }
     GameState& s() { return form->state(); }

@@ -1,10 +1,7 @@
-#include "platform/Module1.h"
+#include "platform/Rotation.h"
 
 #include "platform/PixelMemory.h"
-#include "platform/Services.h"
 #include "platform/TwoBands.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -12,26 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace Module1 {
-
-QString ShowOpenDialog(Services& services, QWidget* owner, const QString& filter)
-{
-    const QString name = filter.section(QChar(0), 0, 0);
-    const QString patterns = filter.section(QChar(0), 1);
-    const QString path = services.openFileDialog(
-        owner, QCoreApplication::translate("Picture", "Choose the file to open"), name, patterns,
-        services.currentDirectory());
-    return path.trimmed();
-}
-
-int MinOf(int a, int b)
-{
-    return a < b ? a : b;
-}
-int MaxOf(int a, int b)
-{
-    return a > b ? a : b;
-}
+namespace Rotation {
 
 namespace {
 
@@ -109,7 +87,7 @@ void quarterTurnClockwise(const QImage& source, QImage& result, int w, int h)
 
 } // namespace
 
-void RotateBitmap(QImage& surface, int& width, int& height, int angle)
+void rotateBitmap(QImage& surface, int& width, int& height, int angle)
 {
     // nearbyint rounds a half to the even neighbour in the default rounding mode.
     const int s = static_cast<int>(std::nearbyint(std::sin(static_cast<double>(angle))));
@@ -118,10 +96,10 @@ void RotateBitmap(QImage& surface, int& width, int& height, int angle)
 
     const int xs[4] = {0, c * (w - 1), -s * (h - 1), c * (w - 1) - s * (h - 1)};
     const int ys[4] = {0, s * (w - 1), c * (h - 1), s * (w - 1) + c * (h - 1)};
-    const int minX = MinOf(MinOf(xs[0], xs[1]), MinOf(xs[2], xs[3]));
-    const int maxX = MaxOf(MaxOf(xs[0], xs[1]), MaxOf(xs[2], xs[3]));
-    const int minY = MinOf(MinOf(ys[0], ys[1]), MinOf(ys[2], ys[3]));
-    const int maxY = MaxOf(MaxOf(ys[0], ys[1]), MaxOf(ys[2], ys[3]));
+    const int minX = std::min({xs[0], xs[1], xs[2], xs[3]});
+    const int maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
+    const int minY = std::min({ys[0], ys[1], ys[2], ys[3]});
+    const int maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
     const int newW = maxX - minX + 1, newH = maxY - minY + 1;
 
     QImage source = surface;
@@ -173,4 +151,4 @@ void RotateBitmap(QImage& surface, int& width, int& height, int angle)
     height = newH;
 }
 
-} // namespace Module1
+} // namespace Rotation

@@ -1,7 +1,7 @@
-#include "app/Form0.h"
+#include "app/SplashWindow.h"
 
-#include "platform/Module1.h"
 #include "platform/Twips.h"
+#include "platform/WindowShape.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace {
 const QString kSplashPicture = QStringLiteral(":/pictures/splash.bmp");
 }
 
-Form0::Form0(std::function<void()> showMainWindow, QWidget* parent)
+SplashWindow::SplashWindow(std::function<void()> showMainWindow, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       showMainWindow_(std::move(showMainWindow)), picture_(kSplashPicture)
 {
@@ -28,48 +28,43 @@ Form0::Form0(std::function<void()> showMainWindow, QWidget* parent)
     // never seen.
     setFixedSize(picture_.size());
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap::fromImage(picture_));
-    Picture1->setGeometry(QRect(QPoint(0, 0), picture_.size()));
-    Picture1->hide();
+    shapePicture = new QLabel(this);
+    shapePicture->setObjectName(QStringLiteral("Picture1"));
+    shapePicture->setPixmap(QPixmap::fromImage(picture_));
+    shapePicture->setGeometry(QRect(QPoint(0, 0), picture_.size()));
+    shapePicture->hide();
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(kSplashMilliseconds);
-    Timer2->setSingleShot(true);
-    connect(Timer2, &QTimer::timeout, this, &Form0::Timer2_Timer);
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer2"));
+    timer->setInterval(kSplashMilliseconds);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &SplashWindow::openMainWindow);
 }
 
-void Form0::Form_Load()
+void SplashWindow::load()
 {
-    Module1::ShapeWindowToPicture(this, Picture1->pixmap().toImage());
+    WindowShape::shapeWindowToPicture(this, shapePicture->pixmap().toImage());
     QPoint origin;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         origin = screen->geometry().topLeft();
     move(origin + QPoint(Twips::toWholePixels(kLeftTwips), Twips::toWholePixels(kTopTwips)));
-    Timer2->start();
+    timer->start();
 }
 
-void Form0::Timer2_Timer()
+void SplashWindow::openMainWindow()
 {
-    Timer2->stop();
+    timer->stop();
     if (showMainWindow_) showMainWindow_();
     close();
 }
 
-void Form0::paintEvent(QPaintEvent*)
+void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
 }
 
-void Form0::mousePressEvent(QMouseEvent* event)
-{
-    Form_MouseDown(event);
-}
-
-void Form0::Form_MouseDown(QMouseEvent* event)
+void SplashWindow::mousePressEvent(QMouseEvent* event)
 {
     // Any button drags the splash, as if its caption bar had been grabbed.
     if (QWindow* window = windowHandle(); window && window->startSystemMove()) return;
@@ -77,12 +72,12 @@ void Form0::Form_MouseDown(QMouseEvent* event)
     grabOffset_ = event->globalPosition().toPoint() - pos();
 }
 
-void Form0::mouseMoveEvent(QMouseEvent* event)
+void SplashWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (movingByHand_) move(event->globalPosition().toPoint() - grabOffset_);
 }
 
-void Form0::mouseReleaseEvent(QMouseEvent* event)
+void SplashWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton) movingByHand_ = false;
 }

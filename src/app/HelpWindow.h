@@ -8,7 +8,7 @@ class QPushButton;
 class Services;
 
 // The help window: lists the lines of the guide file.
-class FormA : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
   public:
     static constexpr const char* kGuideFileName = "TessolinaHelp.txt";
@@ -17,14 +17,14 @@ class FormA : public QDialog {
     // squeeze the help window further.
     static constexpr double kMinimumInnerHeightTwips = 2400;
 
-    FormA(QWidget* mainWindow, Services& services);
+    HelpWindow(QWidget* mainWindow, Services& services);
 
     // Takes the main window's top, left and height and lists the guide. When
     // the guide cannot be read, tells the player and returns false: the window
     // is then not to be shown.
-    bool Form_Load();
-    void Form_Resize();
-    void Command1_Click();
+    bool load();
+    // The list and the button follow the window's inner height.
+    void layOut();
 
     // The second place the guide is looked for, after the current directory
     // (which the open dialog moves to the folder of the last picked file).
@@ -35,8 +35,8 @@ class FormA : public QDialog {
     // game's translation unless set; none when the game speaks English.
     void setGuideLanguage(const QString& language) { guideLanguage_ = language; }
 
-    QListWidget* Listai = nullptr;
-    QPushButton* Command1 = nullptr;
+    QListWidget* guideList = nullptr;  // Listai
+    QPushButton* exitButton = nullptr; // Command1 "Exit"
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

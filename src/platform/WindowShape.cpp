@@ -1,11 +1,10 @@
-#include "platform/Module1.h"
 #include "platform/WindowShape.h"
 
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
-namespace Module1 {
+namespace WindowShape {
 
 namespace {
 constexpr QRgb kWhite = 0x00ffffffu;
@@ -70,7 +69,7 @@ QRegion pictureRegion(const QImage& picture)
     return region;
 }
 
-void ShapeWindowToPicture(QWidget* window, const QImage& picture)
+void shapeWindowToPicture(QWidget* window, const QImage& picture)
 {
     if (!window) return;
     // An empty region clears the mask, so an all-white picture leaves the
@@ -78,4 +77,4 @@ void ShapeWindowToPicture(QWidget* window, const QImage& picture)
     window->setMask(pictureRegion(picture));
 }
 
-} // namespace Module1
+} // namespace WindowShape

@@ -1,4 +1,4 @@
-#include "app/FormA.h"
+#include "app/HelpWindow.h"
 
 #include "app/Languages.h"
 #include "platform/Fonts.h"
@@ -26,7 +26,7 @@ constexpr double kButtonHeightTwips = 375;
 constexpr double kDefaultInnerHeightTwips = 7200;
 } // namespace
 
-FormA::FormA(QWidget* mainWindow, Services& services)
+HelpWindow::HelpWindow(QWidget* mainWindow, Services& services)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
@@ -37,18 +37,18 @@ FormA::FormA(QWidget* mainWindow, Services& services)
     setObjectName(QStringLiteral("FormA"));
     setWindowTitle(tr("    H E L P        v.4"));
 
-    Listai = new QListWidget(this);
-    Listai->setObjectName(QStringLiteral("Listai"));
-    Listai->setFont(Fonts::msSansSerif(9.75));
+    guideList = new QListWidget(this);
+    guideList->setObjectName(QStringLiteral("Listai"));
+    guideList->setFont(Fonts::msSansSerif(9.75));
 
-    Command1 = new QPushButton(tr("Exit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, &FormA::Command1_Click);
+    exitButton = new QPushButton(tr("Exit"), this);
+    exitButton->setObjectName(QStringLiteral("Command1"));
+    connect(exitButton, &QPushButton::clicked, this, &HelpWindow::close);
 
     resize(Twips::toWholePixels(kWidthTwips), Twips::toWholePixels(kDefaultInnerHeightTwips));
 }
 
-bool FormA::readGuide(QByteArray& text) const
+bool HelpWindow::readGuide(QByteArray& text) const
 {
     const QString name = QString::fromLatin1(kGuideFileName);
     // The folders in the order they are looked in: the current directory
@@ -72,7 +72,7 @@ bool FormA::readGuide(QByteArray& text) const
     return false;
 }
 
-bool FormA::Form_Load()
+bool HelpWindow::load()
 {
     // Same top, left and height as the main window, frame included, so the
     // guide gets all the height the screen gives the game.
@@ -89,7 +89,7 @@ bool FormA::Form_Load()
     innerHeightTwips = std::max(innerHeightTwips, kMinimumInnerHeightTwips);
     move(Twips::toWholePixels(leftTwips), Twips::toWholePixels(topTwips));
     setFixedSize(Twips::toWholePixels(kWidthTwips), Twips::toWholePixels(innerHeightTwips));
-    Form_Resize();
+    layOut();
 
     QByteArray text;
     if (!readGuide(text)) {
@@ -97,30 +97,25 @@ bool FormA::Form_Load()
                              MessageCode::kInformation, tr("Richiesta ignorata ..."));
         return false;
     }
-    Listai->clear();
-    Listai->addItems(HelpText::splitLines(text));
+    guideList->clear();
+    guideList->addItems(HelpText::splitLines(text));
     return true;
 }
 
-void FormA::Form_Resize()
+void HelpWindow::layOut()
 {
     const double innerWidth = Twips::fromPixels(width());
     const double innerHeight = Twips::fromPixels(height());
-    Twips::place(Listai, QRectF(kListLeftTwips, kListTopTwips,
-                                std::max(0.0, innerWidth - 2 * kListLeftTwips),
-                                std::max(0.0, innerHeight - kListBottomMarginTwips)));
-    Twips::place(Command1, QRectF((innerWidth - kButtonWidthTwips) / 2,
-                                  innerHeight - kButtonTopFromBottomTwips, kButtonWidthTwips,
-                                  kButtonHeightTwips));
+    Twips::place(guideList, QRectF(kListLeftTwips, kListTopTwips,
+                                   std::max(0.0, innerWidth - 2 * kListLeftTwips),
+                                   std::max(0.0, innerHeight - kListBottomMarginTwips)));
+    Twips::place(exitButton, QRectF((innerWidth - kButtonWidthTwips) / 2,
+                                    innerHeight - kButtonTopFromBottomTwips, kButtonWidthTwips,
+                                    kButtonHeightTwips));
 }
 
-void FormA::Command1_Click()
-{
-    close();
-}
-
-void FormA::resizeEvent(QResizeEvent* event)
+void HelpWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    Form_Resize();
+    layOut();
 }

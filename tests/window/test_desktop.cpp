@@ -65,9 +65,9 @@ void TestDesktop::dropTakesUpAPicture()
     const QString path = g.dir.filePath("elsewhere/" + name);
     QVERIFY(TestPictures::blocks(2, 2, 30, 20).save(path, name.endsWith("png") ? "PNG" : nullptr));
     QVERIFY(dropOn(g, {path}));
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().picturePath, path);
-    QCOMPARE(g.c().ImaOrig->picture().size(), QSize(60, 40));
+    QCOMPARE(g.c().referencePicture->picture().size(), QSize(60, 40));
     QVERIFY(g.services.dialogs.empty());
     // As with the dialog, the file's folder is where the next dialog opens.
     g.pick(QString());
@@ -81,10 +81,10 @@ void TestDesktop::dropIsRefusedDuringAGame()
     GameFixture g;
     g.dealt(2, 2, 1);
     const QString other = g.writePicture("other.bmp", 3, 3, 10, 10);
-    QVERIFY(!g.c().CmdImma->isEnabled());
+    QVERIFY(!g.c().pickImageButton->isEnabled());
     QVERIFY(!dropOn(g, {other}));
-    QCOMPARE(g.s().gamePhase, 3);
-    QCOMPARE(g.c().ImA->count(), 5);
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QCOMPARE(g.c().pieceViews->count(), 5);
 }
 
 void TestDesktop::droppedBadFileGivesTheDialogsMessage()
@@ -97,17 +97,17 @@ void TestDesktop::droppedBadFileGivesTheDialogsMessage()
     f.close();
     QVERIFY(dropOn(g, {bad}));
     QCOMPARE(g.services.lastMessage(), QStringLiteral("Immage not accepted"));
-    QCOMPARE(g.s().gamePhase, 0);
-    QCOMPARE(g.c().ImaOrig->picture().size(), QSize(362, 252));
+    QCOMPARE(g.s().phase, Phase::Start);
+    QCOMPARE(g.c().referencePicture->picture().size(), QSize(362, 252));
 }
 
 void TestDesktop::droppedSavedGameResumes()
 {
     GameFixture g;
     const QString saved = g.savedHalfDone();
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     QVERIFY(dropOn(g, {saved}));
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(g.s().piecePlaced[0]);
     QCOMPARE(g.piece(0)->left(), g.home(0).x());
 }
@@ -146,15 +146,15 @@ void TestDesktop::webpAndTiffArePickedOrDropped()
     else
         g.pick(path);
     QVERIFY(g.services.messages.empty());
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().picture.fileSize(), QSize(90, 40));
     QCOMPARE(g.s().pictureNaturalWidth, 90 * 15.0);
 
-    g.c().Righe->setText(QStringLiteral("2"));
-    g.c().Colonne->setText(QStringLiteral("3"));
-    g.click(g.c().CmdGriglia);
+    g.c().rowsBox->setText(QStringLiteral("2"));
+    g.c().columnsBox->setText(QStringLiteral("3"));
+    g.click(g.c().pickGridButton);
     for (int i = 0; i < 6; ++i) {
-        const QColor seen = g.c().PictureClip1.cell(i).pixelColor(15, 10);
+        const QColor seen = g.c().uprightCells.cell(i).pixelColor(15, 10);
         const QColor expected = TestPictures::cellColour(i);
         QVERIFY2(qAbs(seen.red() - expected.red()) < 12 &&
                      qAbs(seen.green() - expected.green()) < 12 &&
@@ -163,8 +163,8 @@ void TestDesktop::webpAndTiffArePickedOrDropped()
                                 .arg(i)
                                 .arg(seen.name(), expected.name())));
     }
-    g.click(g.c().CmdPuzzle);
-    QCOMPARE(g.s().gamePhase, 3);
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(g.services.messages.empty());
 }
 

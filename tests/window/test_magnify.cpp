@@ -134,7 +134,7 @@ void TestMagnify::mapsTwipsToTheViewportAndBack()
 
     // The views are where the mapping says: within the pixel their edges are
     // rounded to.
-    for (ImageView* piece : {g.piece(0), g.piece(11), g.c().ImaOrig}) {
+    for (ImageView* piece : {g.piece(0), g.piece(11), g.c().referencePicture}) {
         const QPointF at = view->toViewport({piece->left(), piece->top()});
         const QPoint drawn = piece->mapTo(view->viewport(), QPoint(0, 0));
         QVERIFY(qAbs(drawn.x() - at.x()) <= 0.5 && qAbs(drawn.y() - at.y()) <= 0.5);
@@ -208,17 +208,17 @@ void TestMagnify::magnifiedPiecesAreDrawnFromThePicture()
     g.setArrangement(arrangement);
     // Four times the reference area's width: shrunk four times at actual size.
     g.pick(TestPictures::save(g.dir, QStringLiteral("fine.png"), checker(2048, 1536)));
-    g.c().Righe->setText(QStringLiteral("2"));
-    g.c().Colonne->setText(QStringLiteral("2"));
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
+    g.c().rowsBox->setText(QStringLiteral("2"));
+    g.c().columnsBox->setText(QStringLiteral("2"));
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
     QCOMPARE(g.s().pieceOrientation[0], code);
     ImageView* piece = g.piece(0);
 
     // At actual size the squares are far finer than a pixel: grey.
     QVERIFY2(contrast(piece) < 0.2, qPrintable(QString::number(contrast(piece))));
     // Four times larger the picture's own pixels show, not an enlarged grey.
-    Board::MagnifyStep(g.form->game(), 99);
+    Board::magnifyStep(g.form->game(), 99);
     QCOMPARE(g.s().magnification, Magnification::kLargest);
     QVERIFY(piece->QWidget::width() >= 0.95 * 1024);
     QVERIFY2(contrast(piece) > 0.4, qPrintable(QString::number(contrast(piece))));
@@ -264,10 +264,10 @@ void TestMagnify::savedBytesDoNotDependOnMagnification()
     const QString picture = g.writePicture(QStringLiteral("same.bmp"), 3, 4, 50, 40);
     auto playAndSave = [&g, &picture](double magnification) {
         g.pick(picture);
-        g.c().Righe->setText(QStringLiteral("3"));
-        g.c().Colonne->setText(QStringLiteral("4"));
-        g.click(g.c().CmdGriglia);
-        g.click(g.c().CmdPuzzle);
+        g.c().rowsBox->setText(QStringLiteral("3"));
+        g.c().columnsBox->setText(QStringLiteral("4"));
+        g.click(g.c().pickGridButton);
+        g.click(g.c().makePuzzleButton);
         boardView(g)->setMagnification(magnification, QPoint(100, 100));
         boardView(g)->scrollByPixels(120, 80);
         g.drag(0, g.home(0));
@@ -278,16 +278,16 @@ void TestMagnify::savedBytesDoNotDependOnMagnification()
     g.setArrangement(1);
     const QByteArray actual = playAndSave(1.0);
     QVERIFY(actual.contains("#TRUE#"));
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     QCOMPARE(playAndSave(3.2), actual);
 
     // Resumed while magnified: the board comes back at actual size, the
     // fixed pieces in their cells.
     boardView(g)->setMagnification(2.5);
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     boardView(g)->setMagnification(2.5);
     g.pick(picture + QStringLiteral(".tsl"));
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(boardView(g)->magnification(), 1.0);
     QCOMPARE(g.piece(7)->left(), g.home(7).x());
     QCOMPARE(g.piece(7)->top(), g.home(7).y());
@@ -316,8 +316,8 @@ void TestMagnify::wheelAndHandPanTheBoard()
 
     // The middle button on the background moves the board with the hand:
     // grabbed below the reference picture, right of the panel.
-    QWidget* board = g.c().client;
-    const ImageView* reference = g.c().ImaOrig;
+    QWidget* board = g.c().board;
+    const ImageView* reference = g.c().referencePicture;
     const QPointF spot(reference->left() + reference->width() - 300,
                        reference->top() + reference->height() + 300);
     view->horizontalScrollBar()->setValue(qRound(Twips::toPixels(spot.x(), 2.5)) - 500);
@@ -401,7 +401,7 @@ void TestMagnify::keysAndMenuItems()
     g.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(g.form.get()));
     // Magnification comes right after the three split items, one step at a time.
-    const QList<QAction*> items = g.c().mVisual->actions();
+    const QList<QAction*> items = g.c().viewMenu->actions();
     QStringList names;
     for (QAction* a : items)
         names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
@@ -432,14 +432,14 @@ void TestMagnify::newPictureAndClearingShowActualSize()
 {
     GameFixture g;
     g.dealt(3, 4, 1, 200, 200);
-    Board::MagnifyStep(g.form->game(), 3);
+    Board::magnifyStep(g.form->game(), 3);
     QCOMPARE(g.s().magnification, 2.0);
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     QCOMPARE(g.s().magnification, 1.0);
     QCOMPARE(scroll(g), QPoint(0, 0));
-    Board::MagnifyStep(g.form->game(), 2);
+    Board::magnifyStep(g.form->game(), 2);
     g.pick(g.writePicture(QStringLiteral("other.bmp"), 2, 2, 30, 30));
-    QCOMPARE(g.s().gamePhase, 1);
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(boardView(g)->magnification(), 1.0);
     // At actual size the board fits the window: no scroll bar.
     QVERIFY(!boardView(g)->horizontalScrollBar()->isVisible());

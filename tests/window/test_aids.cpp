@@ -68,10 +68,7 @@ QPointF centre(const ImageView* view)
 void setCode(GameFixture& g, int index, int code)
 {
     g.s().pieceOrientation[index] = code;
-    g.s().scratchOrientation = code;
-    g.s().currentPiece = index;
-    g.s().turnedCellIndex = turnedCellIndex(index, g.s().rows(), g.s().columns());
-    Pieces::RenderPiece(g.form->game(), false);
+    Pieces::renderPiece(g.form->game(), index, false);
 }
 
 // The colour of the client area at a point in twips, as the player sees it.
@@ -169,7 +166,7 @@ void TestAids::wheelTurnsTheDraggedPiece()
     GameFixture g;
     g.setArrangement(arrangement);
     g.pictureAndGrid(2, 2, 90, 40); // cells wider than high: a turn shows
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     setCode(g, 1, startCode);
     ImageView* p = g.piece(1);
     const QPointF middle = centre(p);
@@ -189,11 +186,11 @@ void TestAids::wheelTurnsTheDraggedPiece()
     QVERIFY(std::abs(centre(p).y() - middle.y()) < 0.01);
     const bool sidesSwapped = (expectedCode - startCode) % 2 != 0;
     QCOMPARE(QSizeF(p->width(), p->height()), sidesSwapped ? size.transposed() : size);
-    QVERIFY(g.c().liN->visible() && g.c().liE->visible());
-    QCOMPARE(g.c().liN->y1(), p->top());
-    QCOMPARE(g.c().liOv->x1(), p->left());
-    QCOMPARE(g.c().liE->x1(), p->left() + p->width());
-    QCOMPARE(g.c().liS->y1(), p->top() + p->height());
+    QVERIFY(g.c().outlineTop->visible() && g.c().outlineRight->visible());
+    QCOMPARE(g.c().outlineTop->y1(), p->top());
+    QCOMPARE(g.c().outlineLeft->x1(), p->left());
+    QCOMPARE(g.c().outlineRight->x1(), p->left() + p->width());
+    QCOMPARE(g.c().outlineBottom->y1(), p->top() + p->height());
 }
 
 void TestAids::wheelAnywhereOverTheWindow_data()
@@ -268,7 +265,7 @@ void TestAids::dragGoesOnAfterAWheelTurn()
     g.services.randoms = {0.0};
     g.setArrangement(2);
     g.pictureAndGrid(2, 2, 90, 40);
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     ImageView* p = g.piece(3);
     const QPointF grab = centre(p) + QPointF(300, 100); // off the centre
     g.press(p, grab, Qt::LeftButton);
@@ -282,7 +279,7 @@ void TestAids::dragGoesOnAfterAWheelTurn()
     QCOMPARE(p->pointer(), PointerShape::SizeAll);
     QVERIFY(std::abs(centre(p).x() - (turned.x() + 2000)) < 0.01);
     QVERIFY(std::abs(centre(p).y() - turned.y()) < 0.01);
-    QCOMPARE(g.c().liN->y1(), p->top());
+    QCOMPARE(g.c().outlineTop->y1(), p->top());
     // Another notch on the way, then the release.
     wheel(p, 120, Qt::LeftButton);
     g.moveTo(p, grab + QPointF(2500, 300));
@@ -291,7 +288,7 @@ void TestAids::dragGoesOnAfterAWheelTurn()
     QVERIFY(std::abs(centre(p).y() - (turned.y() + 300)) < 0.01);
     g.release(p, grab + QPointF(2500, 300));
     QCOMPARE(g.s().draggedPiece, kNoPiece);
-    QVERIFY(!g.c().liN->visible());
+    QVERIFY(!g.c().outlineTop->visible());
 }
 
 void TestAids::wheelTurnToUprightSnapsAtHome()
@@ -300,7 +297,7 @@ void TestAids::wheelTurnToUprightSnapsAtHome()
     g.services.randoms = {0.0};
     g.setArrangement(2);
     g.pictureAndGrid(2, 2, 90, 40);
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     setCode(g, 0, 1);
     ImageView* p = g.piece(0);
     // Turned a quarter, its centre over its home cell's centre: close enough
@@ -309,14 +306,14 @@ void TestAids::wheelTurnToUprightSnapsAtHome()
     const QPointF homeCentre(home.x() + g.s().cellWidth / 2, home.y() + g.s().cellHeight / 2);
     g.drag(0, homeCentre - QPointF(p->width() / 2, p->height() / 2), false);
     QVERIFY(!g.s().piecePlaced[0]);
-    QVERIFY(!g.c().mSalva->isEnabled());
+    QVERIFY(!g.c().saveItem->isEnabled());
     wheel(p, -120, Qt::LeftButton);
     QCOMPARE(g.s().pieceOrientation[0], 0);
     QVERIFY(g.s().piecePlaced[0]);
     QCOMPARE(QPointF(p->left(), p->top()), home);
-    QVERIFY(!g.c().liN->visible());
-    QVERIFY(g.c().mSalva->isEnabled());
-    QCOMPARE(g.c().Progress->text(), progress(1, 4, "0:00"));
+    QVERIFY(!g.c().outlineTop->visible());
+    QVERIFY(g.c().saveItem->isEnabled());
+    QCOMPARE(g.c().progressLine->text(), progress(1, 4, "0:00"));
     // Fixed: the wheel is no longer the drag's.
     WheelProbe probe(p);
     wheel(p, 120, Qt::LeftButton);
@@ -327,8 +324,8 @@ void TestAids::wheelTurnToUprightSnapsAtHome()
 void TestAids::ghostShowsFaintlyInUncoveredCells()
 {
     GameFixture g;
-    g.dealt(2, 2, 1);           // 40 x 40 pixel cells, every piece upright
-    g.click(g.c().CmdRaccogli); // the loose pieces leave the grid
+    g.dealt(2, 2, 1);            // 40 x 40 pixel cells, every piece upright
+    g.click(g.c().gatherButton); // the loose pieces leave the grid
     g.drag(0, g.home(0));
     QVERIFY(g.s().piecePlaced[0]);
     const QRectF grid = gridRect(g);
@@ -338,13 +335,13 @@ void TestAids::ghostShowsFaintlyInUncoveredCells()
     };
     for (int i = 1; i < 4; ++i)
         QVERIFY(!rectOf(g.piece(i)).intersects(grid));
-    const QColor background = g.c().client->palette().color(QPalette::Window);
+    const QColor background = g.c().board->palette().color(QPalette::Window);
 
-    QImage shot = g.c().client->grab().toImage();
+    QImage shot = g.c().board->grab().toImage();
     QVERIFY(TestPictures::near(shownAt(shot, cellCentre(3)), background, 3));
     g.trigger("mGhost");
-    QVERIFY(g.c().mGhost->isChecked());
-    shot = g.c().client->grab().toImage();
+    QVERIFY(g.c().ghostItem->isChecked());
+    shot = g.c().board->grab().toImage();
     for (int cell = 1; cell < 4; ++cell) {
         const QColor shown = shownAt(shot, cellCentre(cell));
         const QColor expected = blend(background, TestPictures::cellColour(cell), 0.25);
@@ -358,7 +355,7 @@ void TestAids::ghostShowsFaintlyInUncoveredCells()
     // Outside the grid, nothing changes.
     QVERIFY(TestPictures::near(shownAt(shot, grid.topRight() + QPointF(300, 300)), background, 3));
     g.trigger("mGhost");
-    shot = g.c().client->grab().toImage();
+    shot = g.c().board->grab().toImage();
     QVERIFY(TestPictures::near(shownAt(shot, cellCentre(3)), background, 3));
 }
 
@@ -366,30 +363,30 @@ void TestAids::ghostLiesUnderEverythingButLetsPressesThrough()
 {
     GameFixture g;
     g.dealt(2, 2, 1);
-    g.click(g.c().CmdRaccogli);
+    g.click(g.c().gatherButton);
     g.trigger("mGhost");
     const Controls& c = g.c();
-    QVERIFY(c.ImaGhost->isVisible());
+    QVERIFY(c.ghostPicture->isVisible());
     QWidgetList stack;
-    for (QObject* child : c.client->children())
+    for (QObject* child : c.board->children())
         if (auto* w = qobject_cast<QWidget*>(child)) stack << w;
-    const qsizetype ghost = stack.indexOf(c.ImaGhost);
+    const qsizetype ghost = stack.indexOf(c.ghostPicture);
     QCOMPARE(ghost, 0);
     // The grid lines over it, and under everything the game placed before.
-    for (ViewSet<LineView>* lines : {c.liO, c.Liv})
+    for (ViewSet<LineView>* lines : {c.rowLines, c.columnLines})
         for (int i = 0; i < lines->count(); ++i) {
             const qsizetype line = stack.indexOf(lines->at(i));
             QVERIFY(line > ghost);
-            if (i > 0) QVERIFY(line < stack.indexOf(c.ImaOrig));
+            if (i > 0) QVERIFY(line < stack.indexOf(c.referencePicture));
         }
     for (int i = 0; i < 4; ++i)
-        QVERIFY(stack.indexOf(g.piece(i)) > stack.indexOf(c.Liv->at(2)));
+        QVERIFY(stack.indexOf(g.piece(i)) > stack.indexOf(c.columnLines->at(2)));
     // A right press in an empty cell is a press on the background.
     const QRectF grid = gridRect(g);
     const QPoint inCell = Twips::toPixelRect(grid).bottomRight() - QPoint(10, 10);
-    QTest::mouseClick(c.client, Qt::RightButton, {}, inCell);
-    QVERIFY(c.mVisual->isVisible());
-    c.mVisual->hide();
+    QTest::mouseClick(c.board, Qt::RightButton, {}, inCell);
+    QVERIFY(c.viewMenu->isVisible());
+    c.viewMenu->hide();
 }
 
 void TestAids::ghostFollowsTheGridAndTheGame()
@@ -398,9 +395,9 @@ void TestAids::ghostFollowsTheGridAndTheGame()
     g.setArrangement(1);
     g.pictureAndGrid(2, 3);
     g.trigger("mGhost"); // ticked before the cut: nothing yet
-    QVERIFY(!g.c().ImaGhost->isVisible());
-    g.click(g.c().CmdPuzzle);
-    ImageView* ghost = g.c().ImaGhost;
+    QVERIFY(!g.c().ghostPicture->isVisible());
+    g.click(g.c().makePuzzleButton);
+    ImageView* ghost = g.c().ghostPicture;
     QVERIFY(ghost->isVisible());
     QCOMPARE(rectOf(ghost), gridRect(g));
     QCOMPARE(ghost->picture().cacheKey(), g.s().picture.pixels().cacheKey());
@@ -418,11 +415,11 @@ void TestAids::ghostFollowsTheGridAndTheGame()
 
     g.trigger("mSalva");
     const QString saved = g.s().picturePath + ".tsl";
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     QVERIFY(!ghost->isVisible());
     QVERIFY(ghost->picture().isNull()); // the cleared board's picture is let go
     g.pick(saved);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(ghost->isVisible());
     QCOMPARE(rectOf(ghost), gridRect(g));
 }
@@ -430,13 +427,13 @@ void TestAids::ghostFollowsTheGridAndTheGame()
 void TestAids::progressThroughTheGame()
 {
     GameFixture g;
-    QLabel* line = g.c().Progress;
+    QLabel* line = g.c().progressLine;
     QCOMPARE(line->text(), QString());
     g.pictureAndGrid(2, 2);
     QCOMPARE(line->text(), QString());
     g.services.clock = 5000;
     g.setArrangement(1);
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     QCOMPARE(line->text(), progress(0, 4, "0:00"));
 
     g.services.clock += 65 * 1000;
@@ -451,26 +448,26 @@ void TestAids::progressThroughTheGame()
     QCOMPARE(line->text(), progress(4, 4, "1:01:05"));
     // A complete board's time stands ...
     g.services.clock += 10 * 60 * 1000;
-    Pieces::ShowProgress(g.form->game()); // as the status line's refresh does
+    Pieces::showProgress(g.form->game()); // as the status line's refresh does
     QCOMPARE(line->text(), progress(4, 4, "1:01:05"));
     // ... and runs on from there when a piece is freed.
     g.press(g.piece(2), centre(g.piece(2)), Qt::RightButton);
     QCOMPARE(line->text(), progress(3, 4, "1:01:05"));
     g.services.clock += 7000;
-    Pieces::ShowProgress(g.form->game());
+    Pieces::showProgress(g.form->game());
     QCOMPARE(line->text(), progress(3, 4, "1:01:12"));
 
     // Saved, cleared, resumed: the count comes back, the time starts anew.
     g.trigger("mSalva");
     const QString saved = g.s().picturePath + ".tsl";
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     QCOMPARE(line->text(), QString());
     g.services.clock += 1000;
     g.pick(saved);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(line->text(), progress(3, 4, "0:00"));
     g.services.clock += 2000;
-    Pieces::ShowProgress(g.form->game());
+    Pieces::showProgress(g.form->game());
     QCOMPARE(line->text(), progress(3, 4, "0:02"));
 }
 
@@ -478,9 +475,9 @@ void TestAids::timeRunsOnTheStatusLine()
 {
     GameFixture g;
     g.dealt(2, 2, 1);
-    QCOMPARE(g.c().Progress->text(), progress(0, 4, "0:00"));
+    QCOMPARE(g.c().progressLine->text(), progress(0, 4, "0:00"));
     g.services.clock += 3000;
-    QTRY_COMPARE(g.c().Progress->text(), progress(0, 4, "0:03"));
+    QTRY_COMPARE(g.c().progressLine->text(), progress(0, 4, "0:03"));
 }
 
 void TestAids::statusLineHidesAndShows()
@@ -488,23 +485,23 @@ void TestAids::statusLineHidesAndShows()
     GameFixture g;
     g.dealt(2, 2, 1);
     QStatusBar* bar = g.form->statusBar();
-    QCOMPARE(g.c().Progress->parentWidget(), bar);
+    QCOMPARE(g.c().progressLine->parentWidget(), bar);
     QVERIFY(bar->isVisible());
-    QVERIFY(g.c().mProgress->isChecked());
-    const QRect client = g.c().client->geometry();
+    QVERIFY(g.c().progressItem->isChecked());
+    const QRect client = g.c().board->geometry();
     // Beside the ghost, the View menu's last two items.
-    const QList<QAction*> items = g.c().mVisual->actions();
-    QCOMPARE(items.last(), g.c().mGhost);
-    QCOMPARE(items[items.size() - 2], g.c().mProgress);
+    const QList<QAction*> items = g.c().viewMenu->actions();
+    QCOMPARE(items.last(), g.c().ghostItem);
+    QCOMPARE(items[items.size() - 2], g.c().progressItem);
     QVERIFY(items[items.size() - 3]->isSeparator());
-    QVERIFY(!g.c().mGhost->isChecked());
+    QVERIFY(!g.c().ghostItem->isChecked());
 
     g.trigger("mProgress");
     QVERIFY(!bar->isVisible());
     g.trigger("mProgress");
     QVERIFY(bar->isVisible());
     // The client area keeps its top left: nothing the game placed moves.
-    QCOMPARE(g.c().client->geometry().topLeft(), client.topLeft());
+    QCOMPARE(g.c().board->geometry().topLeft(), client.topLeft());
 }
 
 void TestAids::leavingAsksWhenProgressIsNotSaved_data()
@@ -568,9 +565,9 @@ void TestAids::leavingAsksWhenProgressIsNotSaved()
     }
     if (game == "unsaveable") {
         QVERIFY(g.services.lastMessage().startsWith("The game could not be saved in " + path));
-        QVERIFY(g.c().mSalva->isEnabled()); // still to be saved
+        QVERIFY(g.c().saveItem->isEnabled()); // still to be saved
     }
-    if (!ends) QCOMPARE(g.s().gamePhase, 3); // the game goes on as it was
+    if (!ends) QCOMPARE(g.s().phase, Phase::Playing); // the game goes on as it was
     if (answer == SaveAnswer::Cancel || answer == SaveAnswer::DontSave)
         QCOMPARE(g.services.messages.size(), messages);
 }
@@ -578,7 +575,7 @@ void TestAids::leavingAsksWhenProgressIsNotSaved()
 void TestAids::openDialogListsEveryReadableKind()
 {
     GameFixture g;
-    g.click(g.c().CmdImma); // cancelled
+    g.click(g.c().pickImageButton); // cancelled
     QCOMPARE(g.services.dialogs.size(), size_t(1));
     const FakeServices::Dialog& dialog = g.services.dialogs.front();
     const QStringList patterns = dialog.patterns.split(';');
@@ -601,7 +598,7 @@ void TestAids::openDialogListsEveryReadableKind()
         const QString path = g.dir.filePath(name);
         if (!picture.save(path, format.constData())) continue;
         g.pick(path);
-        QVERIFY2(g.s().gamePhase == 1, qPrintable(name));
+        QVERIFY2(g.s().phase == Phase::PictureLoaded, qPrintable(name));
     }
     QVERIFY(QDir::match(patterns, "game.jpg.TSL"));
     QVERIFY(!QDir::match(patterns, "notes.txt"));

@@ -1,4 +1,4 @@
-#include "app/FormI.h"
+#include "app/InformationWindow.h"
 
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -28,7 +28,7 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QString& text, const
 }
 } // namespace
 
-FormI::FormI(QWidget* parent, Services&)
+InformationWindow::InformationWindow(QWidget* parent, Services&)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       background_(QStringLiteral(":/pictures/info.png"))
 {
@@ -36,30 +36,30 @@ FormI::FormI(QWidget* parent, Services&)
     setWindowTitle(tr("Information"));
     setFixedSize(Twips::toWholePixels(kWidthTwips), Twips::toWholePixels(kHeightTwips));
 
-    Label1 = whiteLabel(this, "Label1", tr("Program  Tessolina V.4"),
-                        Fonts::msSansSerif(9.75, true), QRectF(240, 240, 3690, 330));
-    Label2 = whiteLabel(this, "Label2", tr("Made by the Tessolina team"), Fonts::msSansSerif(8.25),
-                        QRectF(240, 840, 3690, 270));
-    Label3 = whiteLabel(this, "Label3", tr("A picture tile game for the desktop"),
-                        Fonts::msSansSerif(8.25), QRectF(240, 1140, 3690, 270));
+    programLabel = whiteLabel(this, "Label1", tr("Program  Tessolina V.4"),
+                              Fonts::msSansSerif(9.75, true), QRectF(240, 240, 3690, 330));
+    makerLabel = whiteLabel(this, "Label2", tr("Made by the Tessolina team"),
+                            Fonts::msSansSerif(8.25), QRectF(240, 840, 3690, 270));
+    aboutLabel = whiteLabel(this, "Label3", tr("A picture tile game for the desktop"),
+                            Fonts::msSansSerif(8.25), QRectF(240, 1140, 3690, 270));
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(tr("Close"));
-    Command1->setIcon(QIcon(QStringLiteral(":/pictures/infobutton.png")));
-    Command1->setIconSize(QSize(24, 24));
-    Command1->setDefault(true);
-    Command1->setStyleSheet(QStringLiteral(
+    closeButton = new QPushButton(this);
+    closeButton->setObjectName(QStringLiteral("Command1"));
+    closeButton->setToolTip(tr("Close"));
+    closeButton->setIcon(QIcon(QStringLiteral(":/pictures/infobutton.png")));
+    closeButton->setIconSize(QSize(24, 24));
+    closeButton->setDefault(true);
+    closeButton->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #1f4fbf; border: 1px solid #9cc3ff; border-radius: 4px; }"
         "QPushButton:hover { background-color: #2a5fd6; }"
         "QPushButton:pressed { background-color: #163b91; }"
         "QPushButton:focus { border: 2px solid white; }"));
-    Twips::place(Command1, QRectF(kWidthTwips - 735 - 165, kHeightTwips - 495 - 165, 735, 495));
-    connect(Command1, &QPushButton::clicked, this, &FormI::Command1_Click);
-    Command1->setFocus();
+    Twips::place(closeButton, QRectF(kWidthTwips - 735 - 165, kHeightTwips - 495 - 165, 735, 495));
+    connect(closeButton, &QPushButton::clicked, this, &InformationWindow::close);
+    closeButton->setFocus();
 }
 
-void FormI::Form_Load()
+void InformationWindow::load()
 {
     QPoint origin;
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
@@ -68,12 +68,7 @@ void FormI::Form_Load()
     move(origin + QPoint(Twips::toWholePixels(kLeftTwips), Twips::toWholePixels(kTopTwips)));
 }
 
-void FormI::Command1_Click()
-{
-    close();
-}
-
-void FormI::paintEvent(QPaintEvent*)
+void InformationWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

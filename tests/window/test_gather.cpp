@@ -27,7 +27,7 @@ constexpr int kBigRows = 27, kBigColumns = 37, kBigCount = kBigRows * kBigColumn
 std::vector<int> stacking(GameFixture& g)
 {
     std::vector<int> order;
-    for (QObject* child : g.c().client->children()) {
+    for (QObject* child : g.c().board->children()) {
         const QString name = child->objectName();
         if (!name.startsWith(QStringLiteral("ImA("))) continue;
         // A removed view lingers until the event loop deletes it.
@@ -40,7 +40,7 @@ std::vector<int> stacking(GameFixture& g)
 // Where a view lies among its siblings, the lowest at 0.
 int stackPlace(GameFixture& g, const QObject* view)
 {
-    return int(g.c().client->children().indexOf(const_cast<QObject*>(view)));
+    return int(g.c().board->children().indexOf(const_cast<QObject*>(view)));
 }
 
 QRectF rectOf(const ImageView* v)
@@ -95,7 +95,7 @@ class LayWatch {
 std::vector<int> gatherWatched(GameFixture& g, int* pauses = nullptr)
 {
     LayWatch watch(g);
-    g.click(g.c().CmdRaccogli);
+    g.click(g.c().gatherButton);
     const std::vector<int> laid = watch.finish();
     if (pauses) *pauses = watch.pauses;
     return laid;
@@ -103,7 +103,7 @@ std::vector<int> gatherWatched(GameFixture& g, int* pauses = nullptr)
 
 ColourOrder::Key colourShown(GameFixture& g, int piece)
 {
-    if (g.s().pieceOrientation[piece] >= 4 && !g.c().mTrasp->isChecked())
+    if (g.s().pieceOrientation[piece] >= 4 && !g.c().transparentItem->isChecked())
         return ColourOrder::backKey();
     const QColor c = TestPictures::cellColour(piece);
     return ColourOrder::key(c.red(), c.green(), c.blue());
@@ -132,8 +132,8 @@ void checkRows(GameFixture& g)
     const GameState& s = g.s();
     const QSizeF window = windowBoardTwips(c);
     const QRectF grid(s.gridLeft, s.gridTop, s.columns() * s.cellWidth, s.rows() * s.cellHeight);
-    const QRectF reference = rectOf(c.ImaOrig);
-    const QRectF panel = Twips::placed(c.RC1);
+    const QRectF reference = rectOf(c.referencePicture);
+    const QRectF panel = Twips::placed(c.rowsColumnsLabel);
     int highestFixed = -1, lowestLoose = 1 << 30;
     for (int i = 0; i < s.pieceCount; ++i) {
         const ImageView* v = g.piece(i);
@@ -154,7 +154,8 @@ void checkRows(GameFixture& g)
                  qPrintable(where + " outside the window"));
         QVERIFY2(!r.intersects(grid), qPrintable(where + " on the grid"));
         QVERIFY2(!r.intersects(reference), qPrintable(where + " on the picture"));
-        QVERIFY2(c.RC1->isHidden() || r.left() >= panel.right() || r.bottom() <= panel.top(),
+        QVERIFY2(c.rowsColumnsLabel->isHidden() || r.left() >= panel.right() ||
+                     r.bottom() <= panel.top(),
                  qPrintable(where + " in or under the panel"));
     }
     QVERIFY(highestFixed < lowestLoose);
@@ -213,8 +214,8 @@ void TestGather::actionsMenuOffersTheOrders()
         QAction* a = g.item(name);
         QVERIFY(a->isCheckable() && !a->isChecked() && a->isEnabled());
     }
-    QCOMPARE(g.c().mColore->text(), QStringLiteral("Gather by Colour"));
-    QCOMPARE(g.c().mBordi->text(), QStringLiteral("Edge Pieces First"));
+    QCOMPARE(g.c().gatherByColourItem->text(), QStringLiteral("Gather by Colour"));
+    QCOMPARE(g.c().edgePiecesFirstItem->text(), QStringLiteral("Edge Pieces First"));
 
     // Ticked, they stay so through clearing and a new game, and the saved
     // game knows nothing of them.
@@ -224,9 +225,9 @@ void TestGather::actionsMenuOffersTheOrders()
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count("\r\n"), 6);
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.dealt(2, 3, 1);
-    QVERIFY(g.c().mColore->isChecked() && g.c().mBordi->isChecked());
+    QVERIFY(g.c().gatherByColourItem->isChecked() && g.c().edgePiecesFirstItem->isChecked());
 }
 
 void TestGather::rowsOnABigBoard_data()
@@ -253,7 +254,7 @@ void TestGather::rowsOnABigBoard()
     if (resume) {
         g.trigger("mSalva");
         const QString saved = g.s().picturePath + ".tsl";
-        g.click(g.c().CmdAzze);
+        g.click(g.c().clearButton);
         g.pick(saved);
         QCOMPARE(g.s().pieceCount, kBigCount);
     }
@@ -324,9 +325,9 @@ void TestGather::rowsInterruptedByOtherCommands()
             g.services.onPendingEvents = act;
             return;
         }
-        if (interruption == "clear") g.click(g.c().CmdAzze);
+        if (interruption == "clear") g.click(g.c().clearButton);
         if (interruption == "zoom") g.type('+');
-        if (interruption == "gather") g.click(g.c().CmdRaccogli);
+        if (interruption == "gather") g.click(g.c().gatherButton);
         if (interruption == "drag") {
             for (int i = 0; i < g.s().pieceCount; ++i)
                 if (g.piece(i)->visible()) {
@@ -337,10 +338,10 @@ void TestGather::rowsInterruptedByOtherCommands()
         }
     };
     g.services.onPendingEvents = act;
-    g.click(g.c().CmdRaccogli);
+    g.click(g.c().gatherButton);
     QVERIFY(pause >= 2);
     if (interruption == "clear") {
-        QCOMPARE(g.c().ImA->count(), 1);
+        QCOMPARE(g.c().pieceViews->count(), 1);
         return;
     }
     checkRows(g);
@@ -451,8 +452,9 @@ void TestGather::snappedPieceStacking()
         QVERIFY(snapped > stackPlace(g, g.piece(covered)));
     }
     // Above the grid lines either way.
-    g.c().liO->forEach([&](int, LineView* line) { QVERIFY(stackPlace(g, line) < snapped); });
-    g.c().Liv->forEach([&](int, LineView* line) { QVERIFY(stackPlace(g, line) < snapped); });
+    g.c().rowLines->forEach([&](int, LineView* line) { QVERIFY(stackPlace(g, line) < snapped); });
+    g.c().columnLines->forEach(
+        [&](int, LineView* line) { QVERIFY(stackPlace(g, line) < snapped); });
 }
 
 void TestGather::draggedPieceStacking_data()
@@ -476,7 +478,7 @@ void TestGather::draggedPieceStacking()
     QVERIFY(!g.s().piecePlaced[before.front()]);
     if (beneathLoose) {
         QCOMPARE(stacking(g).back(), before.front());
-        QVERIFY(stackPlace(g, lowest) < stackPlace(g, g.c().liN));
+        QVERIFY(stackPlace(g, lowest) < stackPlace(g, g.c().outlineTop));
     } else {
         QCOMPARE(stacking(g), before);
     }

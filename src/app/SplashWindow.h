@@ -10,7 +10,7 @@ class QTimer;
 
 // The splash window: borderless, cut to the shape of its picture, draggable
 // by its body. Its timer opens the main window and closes the splash.
-class Form0 : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kSplashMilliseconds = 4000;
@@ -19,16 +19,16 @@ class Form0 : public QWidget {
 
     // `showMainWindow` runs once, when the timer fires. The splash deletes
     // itself when it closes, so create it with new.
-    explicit Form0(std::function<void()> showMainWindow, QWidget* parent = nullptr);
+    explicit SplashWindow(std::function<void()> showMainWindow, QWidget* parent = nullptr);
 
     // Shapes and places the window and starts the timer.
-    void Form_Load();
+    void load();
     // Opens the main window and closes the splash.
-    void Timer2_Timer();
+    void openMainWindow();
 
-    QTimer* Timer2 = nullptr;
+    QTimer* timer = nullptr; // Timer2
     // A hidden second copy of the splash picture; the shape is read from it.
-    QLabel* Picture1 = nullptr;
+    QLabel* shapePicture = nullptr; // Picture1
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,8 +37,6 @@ class Form0 : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void Form_MouseDown(QMouseEvent* event);
-
     std::function<void()> showMainWindow_;
     QImage picture_;
     // Only used where the window system cannot move the window itself.

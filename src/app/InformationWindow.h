@@ -8,7 +8,7 @@ class QPushButton;
 class Services;
 
 // The information window: the program line and the credits on a picture.
-class FormI : public QDialog {
+class InformationWindow : public QDialog {
     Q_OBJECT
   public:
     static constexpr double kLeftTwips = 2000;
@@ -16,15 +16,15 @@ class FormI : public QDialog {
     static constexpr double kWidthTwips = 4170;
     static constexpr double kHeightTwips = 2970;
 
-    FormI(QWidget* parent, Services& services);
+    InformationWindow(QWidget* parent, Services& services);
 
-    void Form_Load();
-    void Command1_Click();
+    // Places the window near the top left of its screen.
+    void load();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* programLabel = nullptr;     // Label1
+    QLabel* makerLabel = nullptr;       // Label2
+    QLabel* aboutLabel = nullptr;       // Label3
+    QPushButton* closeButton = nullptr; // Command1
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -61,7 +61,7 @@ void TestPlay::translateOnlyDealsUprightPiecesOnEverySlot()
     // Slot draws alternate with code draws: slots by 0, just below 1, 0, just below 1.
     g.services.randoms = {0.0, 0.0, 0.9999999, 0.0};
     g.dealt(2, 2, 1);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     std::set<std::pair<double, double>> places;
     for (int i = 0; i < 4; ++i) {
         ImageView* p = g.piece(i);
@@ -85,17 +85,19 @@ void TestPlay::cutDisablesCommandsAndWritesBitmaps()
     GameFixture g;
     QFile::remove(Pieces::tempBitmapPath());
     g.dealt(3, 4, 3);
-    for (QWidget* w : {(QWidget*)g.c().CmdImma, (QWidget*)g.c().CmdGriglia,
-                       (QWidget*)g.c().CmdPuzzle, (QWidget*)g.c().Righe, (QWidget*)g.c().Colonne})
+    for (QWidget* w :
+         {(QWidget*)g.c().pickImageButton, (QWidget*)g.c().pickGridButton,
+          (QWidget*)g.c().makePuzzleButton, (QWidget*)g.c().rowsBox, (QWidget*)g.c().columnsBox})
         QVERIFY(!w->isEnabled());
-    for (QAction* a : {g.c().mImma, g.c().mGrig, g.c().mPuzl, g.c().mSpos, g.c().mRuot, g.c().mRove,
-                       g.c().mTrasp, g.c().mSalva})
+    for (QAction* a :
+         {g.c().pickImageItem, g.c().pickGridItem, g.c().makePuzzleItem, g.c().translateOnlyItem,
+          g.c().rotateItem, g.c().upsetItem, g.c().transparentItem, g.c().saveItem})
         QVERIFY(!a->isEnabled());
-    QVERIFY(g.c().CmdRaccogli->isEnabled() && g.c().mRaccogli->isEnabled());
-    QVERIFY(g.c().CmdAzze->isEnabled());
+    QVERIFY(g.c().gatherButton->isEnabled() && g.c().gatherItem->isEnabled());
+    QVERIFY(g.c().clearButton->isEnabled());
     QCOMPARE(QImage(Pieces::tempBitmapPath()).size(), QSize(160, 120));
     QCOMPARE(QImage(Pieces::tempTurnedBitmapPath()).size(), QSize(120, 160));
-    QCOMPARE(g.c().ImA->count(), 13);
+    QCOMPARE(g.c().pieceViews->count(), 13);
 }
 
 void TestPlay::turnedPieceIsCentredOnItsSlot()
@@ -105,12 +107,12 @@ void TestPlay::turnedPieceIsCentredOnItsSlot()
     g.services.randoms = {0.0, 0.3}; // slot 0 first, then code floor(4 x 0.3) = 1
     g.setArrangement(2);
     g.pick(g.writePicture("r.bmp", 1, 1, 160, 107));
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("2");
-    g.click(g.c().CmdGriglia);
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("2");
+    g.click(g.c().pickGridButton);
     const double cw = g.s().cellWidth, ch = g.s().cellHeight;
     QCOMPARE(cw, 1200.0);
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     ImageView* p = g.piece(0);
     QCOMPARE(g.s().pieceOrientation[0], 1);
     const QPointF slot = g.home(g.s().pieceSlot[0]);
@@ -166,23 +168,20 @@ void TestPlay::codesLookAsTheyShould()
     // A 4 x 4 block picture under a 2 x 2 grid: each piece is 2 x 2 blocks.
     g.setArrangement(arrangement);
     g.pictureAndGrid(4, 4, 20, 20);
-    g.c().Righe->setText("2");
-    g.c().Colonne->setText("2");
+    g.c().rowsBox->setText("2");
+    g.c().columnsBox->setText("2");
     g.trigger("mGrig"); // no answers: nothing changes
-    QTest::mouseClick(g.c().Righe, Qt::LeftButton);
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
+    QTest::mouseClick(g.c().rowsBox, Qt::LeftButton);
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
     g.s().pieceOrientation[0] = code;
-    g.s().scratchOrientation = code;
-    g.s().currentPiece = 0;
-    g.s().turnedCellIndex = turnedCellIndex(0, 2, 2);
-    Pieces::RenderPiece(g.form->game(), false);
+    Pieces::renderPiece(g.form->game(), 0, false);
     const ImageView* p = g.piece(0);
     const bool odd = code % 2;
     QCOMPARE(p->width(), odd ? g.s().cellHeight : g.s().cellWidth);
     QCOMPARE(p->height(), odd ? g.s().cellWidth : g.s().cellHeight);
     if (topLeft < 0) {
-        QCOMPARE(p->picture(), g.c().Retro[size_t(code)]->picture());
+        QCOMPARE(p->picture(), g.c().pieceBacks[size_t(code)]->picture());
         return;
     }
     QVERIFY(
@@ -219,8 +218,8 @@ void TestPlay::snapDistance()
     if (snaps) {
         QCOMPARE(p->left(), home.x());
         QCOMPARE(p->top(), home.y());
-        QVERIFY(g.c().mSalva->isEnabled());
-        QVERIFY(!g.c().liN->visible());
+        QVERIFY(g.c().saveItem->isEnabled());
+        QVERIFY(!g.c().outlineTop->visible());
     } else {
         QCOMPARE(p->left(), home.x() + dx);
         QCOMPARE(p->top(), home.y() + dy);
@@ -234,7 +233,7 @@ void TestPlay::grabbedPointStaysUnderPointer()
     ImageView* p = g.piece(4);
     const QPointF start(p->left() + 37.5, p->top() + 22.25);
     g.press(p, start, Qt::LeftButton);
-    QVERIFY(g.c().liN->visible());
+    QVERIFY(g.c().outlineTop->visible());
     QCOMPARE(p->pointer(), PointerShape::SizeAll);
     // A long drag in fractional twips never drifts.
     QPointF pointer = start;
@@ -244,10 +243,10 @@ void TestPlay::grabbedPointStaysUnderPointer()
     }
     QCOMPARE(p->left() + 37.5, pointer.x());
     QCOMPARE(p->top() + 22.25, pointer.y());
-    QCOMPARE(g.c().liN->x1(), p->left());
-    QCOMPARE(g.c().liE->y2(), p->top() + p->height());
+    QCOMPARE(g.c().outlineTop->x1(), p->left());
+    QCOMPARE(g.c().outlineRight->y2(), p->top() + p->height());
     g.release(p, pointer);
-    QVERIFY(!g.c().liN->visible());
+    QVERIFY(!g.c().outlineTop->visible());
     QCOMPARE(p->pointer(), PointerShape::Default);
     // Moving over a piece with no button held moves nothing.
     const double left = p->left();
@@ -280,7 +279,8 @@ void TestPlay::refusalsKeepPieceAndShowNoDrop()
     ImageView* p = g.piece(0);
     const double w = p->width(), h = p->height();
     const double sw = g.services.screen.width(), sh = g.services.screen.height();
-    const double belowReference = g.c().ImaOrig->top() + g.c().ImaOrig->height() + 200;
+    const double belowReference =
+        g.c().referencePicture->top() + g.c().referencePicture->height() + 200;
     const double freeX = 12000;
     QPointF target;
     if (where == "left") target = {-w / 2, belowReference};
@@ -310,13 +310,14 @@ void TestPlay::panelRefusalOnlyWhileShown()
     GameFixture g;
     g.dealt(3, 3, 1);
     ImageView* p = g.piece(0);
-    const QRectF rc1 = Twips::placed(g.c().RC1);
+    const QRectF rc1 = Twips::placed(g.c().rowsColumnsLabel);
     // Left of the panel's right edge, bottom edge below its top: refused.
     const QPointF into(rc1.left() + rc1.width() - p->width(), rc1.top() - p->height() + 10);
     g.drag(0, into, true);
     QVERIFY(p->left() != into.x());
     g.type('+'); // the panel hides
-    const QPointF again(into.x(), g.c().ImaOrig->top() + g.c().ImaOrig->height() + 400);
+    const QPointF again(into.x(),
+                        g.c().referencePicture->top() + g.c().referencePicture->height() + 400);
     g.drag(0, again, true);
     QCOMPARE(p->left(), again.x());
     QCOMPARE(p->top(), again.y());
@@ -350,25 +351,25 @@ void TestPlay::lastSnapCompletesAndRightPressFrees()
     g.dealt(2, 2, 1);
     for (int i = 0; i < 3; ++i)
         g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 3);
-    QVERIFY(!g.c().ImaCompl->visible());
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QVERIFY(!g.c().completionBadge->visible());
     g.drag(3, g.home(3));
-    QCOMPARE(g.s().gamePhase, 4);
-    QVERIFY(g.c().ImaCompl->visible());
-    QVERIFY(!g.c().CmdRaccogli->isEnabled() && !g.c().mRaccogli->isEnabled());
-    QVERIFY(!g.c().mSalva->isEnabled());
+    QCOMPARE(g.s().phase, Phase::Complete);
+    QVERIFY(g.c().completionBadge->visible());
+    QVERIFY(!g.c().gatherButton->isEnabled() && !g.c().gatherItem->isEnabled());
+    QVERIFY(!g.c().saveItem->isEnabled());
     // Left and middle presses on a complete board do nothing.
     ImageView* p = g.piece(2);
     g.press(p, g.home(2) + QPointF(5, 5), Qt::LeftButton, Qt::ControlModifier);
     g.press(p, g.home(2) + QPointF(5, 5), Qt::MiddleButton);
     QCOMPARE(g.s().pieceOrientation[2], 0);
-    QVERIFY(!g.c().liN->visible());
+    QVERIFY(!g.c().outlineTop->visible());
     // A right press (with Shift held too) frees the piece and reopens the game.
     g.press(p, g.home(2) + QPointF(5, 5), Qt::RightButton, Qt::ShiftModifier);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(!g.s().piecePlaced[2]);
-    QVERIFY(!g.c().ImaCompl->visible());
-    QVERIFY(g.c().mSalva->isEnabled() && g.c().CmdRaccogli->isEnabled());
+    QVERIFY(!g.c().completionBadge->visible());
+    QVERIFY(g.c().saveItem->isEnabled() && g.c().gatherButton->isEnabled());
     QCOMPARE(p->left(), g.home(2).x());
     g.moveTo(p, g.home(2) + QPointF(800, 800), Qt::RightButton);
     QCOMPARE(p->left(), g.home(2).x());
@@ -397,12 +398,10 @@ void TestPlay::gesturesByArrangement()
     GameFixture g;
     g.setArrangement(arrangement);
     g.pictureAndGrid(2, 2, 200, 100); // a grid right of the command panel
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     // Whatever was dealt, start from an upright loose piece.
     g.s().pieceOrientation[1] = 0;
-    g.s().scratchOrientation = 0;
-    g.s().currentPiece = 1;
-    Pieces::RenderPiece(g.form->game(), false);
+    Pieces::renderPiece(g.form->game(), 1, false);
     ImageView* p = g.piece(1);
     const QPointF at(p->left() + 20, p->top() + 20);
     g.press(p, at, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
@@ -414,7 +413,7 @@ void TestPlay::gesturesByArrangement()
     } else {
         QCOMPARE(g.s().pieceOrientation[1], expectedCode);
         QCOMPARE(g.s().draggedPiece, kNoPiece);
-        QVERIFY(!g.c().liN->visible());
+        QVERIFY(!g.c().outlineTop->visible());
         QCOMPARE(p->pointer(), expectedCode == 4 ? PointerShape::SizeAll : PointerShape::Default);
         QVERIFY(p->top() < at.y() + 1000);
     }
@@ -426,7 +425,7 @@ void TestPlay::quarterTurnKeepsCentre()
     g.services.randoms = {0.0, 0.0};
     g.setArrangement(2);
     g.pictureAndGrid(2, 2, 90, 40);
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     ImageView* p = g.piece(0);
     const QPointF centre(p->left() + p->width() / 2, p->top() + p->height() / 2);
     const QSizeF size(p->width(), p->height());
@@ -439,9 +438,9 @@ void TestPlay::quarterTurnKeepsCentre()
         QCOMPARE(QSizeF(p->width(), p->height()), turn % 2 ? size.transposed() : size);
     }
     // A turn-over keeps size and place.
-    g.c().mRove->setEnabled(true);
-    g.c().mRove->setChecked(true);
-    g.c().mRuot->setChecked(false);
+    g.c().upsetItem->setEnabled(true);
+    g.c().upsetItem->setChecked(true);
+    g.c().rotateItem->setChecked(false);
     const QRectF before(p->left(), p->top(), p->width(), p->height());
     g.press(p, centre, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(g.s().pieceOrientation[0], 4);
@@ -451,14 +450,15 @@ void TestPlay::quarterTurnKeepsCentre()
 void TestPlay::oneArrangementAlwaysTicked()
 {
     GameFixture g;
-    QAction* items[] = {g.c().mSpos, g.c().mRuot, g.c().mRove, g.c().mTrasp};
+    QAction* items[] = {g.c().translateOnlyItem, g.c().rotateItem, g.c().upsetItem,
+                        g.c().transparentItem};
     auto ticked = [&items] {
         QList<QAction*> on;
         for (QAction* a : items)
             if (a->isChecked()) on << a;
         return on;
     };
-    QCOMPARE(ticked(), QList<QAction*>{g.c().mRove});
+    QCOMPARE(ticked(), QList<QAction*>{g.c().upsetItem});
     // A click ticks its item and unticks the others; a click on the ticked
     // item leaves it ticked rather than none.
     for (QAction* a : items) {
@@ -475,13 +475,13 @@ void TestPlay::clickingTheTickedArrangementDealsAFinishableBoard()
     // Slots in pool order; codes 7, 5, 6, 3 ... from "... and Upset".
     g.services.randoms = {0.0, 0.99, 0.0, 0.7, 0.0, 0.8, 0.0, 0.4};
     g.dealt(2, 2, 3);
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(g.writePicture(QStringLiteral("again.bmp"), 2, 2, 60, 40));
-    g.c().mRove->trigger(); // the ticked item, clicked again
-    QVERIFY(g.c().mRove->isChecked());
-    g.click(g.c().CmdGriglia);
-    g.click(g.c().CmdPuzzle);
-    QCOMPARE(g.s().gamePhase, 3);
+    g.c().upsetItem->trigger(); // the ticked item, clicked again
+    QVERIFY(g.c().upsetItem->isChecked());
+    g.click(g.c().pickGridButton);
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().pieceOrientation, (std::vector<int>{7, 5, 6, 3, 0}));
     QVERIFY(g.finishBoard());
 
@@ -490,10 +490,10 @@ void TestPlay::clickingTheTickedArrangementDealsAFinishableBoard()
     g.press(g.piece(2), g.home(2) + QPointF(10, 10), Qt::RightButton);
     g.press(g.piece(2), g.home(2) + QPointF(10, 10), Qt::LeftButton, Qt::ShiftModifier);
     g.trigger("mSalva");
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.pick(g.s().picturePath + QStringLiteral(".tsl"));
-    QCOMPARE(g.s().gamePhase, 3);
-    QVERIFY(g.c().mRove->isChecked());
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QVERIFY(g.c().upsetItem->isChecked());
     QVERIFY(g.finishBoard());
 }
 
@@ -505,26 +505,28 @@ void checkCutAbandoned(GameFixture& g, const QString& message, int rows, int col
     QCOMPARE(g.services.messages.front().prompt, message);
     QCOMPARE(g.services.messages.front().title, QStringLiteral("Error bmp"));
     QCOMPARE(g.services.messages.front().buttons, 0);
-    QCOMPARE(g.s().gamePhase, 2);
-    QCOMPARE(g.c().ImA->count(), 1); // the template alone
-    QCOMPARE(g.c().liO->count(), rows + 1);
-    QCOMPARE(g.c().Liv->count(), columns + 1);
-    QVERIFY(g.c().liO->at(rows)->visible());
-    for (QWidget* w : {(QWidget*)g.c().CmdImma, (QWidget*)g.c().CmdPuzzle, (QWidget*)g.c().Righe,
-                       (QWidget*)g.c().Colonne, (QWidget*)g.c().CmdAzze})
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
+    QCOMPARE(g.c().pieceViews->count(), 1); // the template alone
+    QCOMPARE(g.c().rowLines->count(), rows + 1);
+    QCOMPARE(g.c().columnLines->count(), columns + 1);
+    QVERIFY(g.c().rowLines->at(rows)->visible());
+    for (QWidget* w :
+         {(QWidget*)g.c().pickImageButton, (QWidget*)g.c().makePuzzleButton,
+          (QWidget*)g.c().rowsBox, (QWidget*)g.c().columnsBox, (QWidget*)g.c().clearButton})
         QVERIFY(w->isEnabled());
-    QVERIFY(!g.c().CmdGriglia->isEnabled() && !g.c().CmdRaccogli->isEnabled());
-    for (QAction* a : {g.c().mImma, g.c().mGrig, g.c().mPuzl, g.c().mSpos, g.c().mRove})
+    QVERIFY(!g.c().pickGridButton->isEnabled() && !g.c().gatherButton->isEnabled());
+    for (QAction* a : {g.c().pickImageItem, g.c().pickGridItem, g.c().makePuzzleItem,
+                       g.c().translateOnlyItem, g.c().upsetItem})
         QVERIFY(a->isEnabled());
-    QVERIFY(!g.c().mRaccogli->isEnabled());
-    QVERIFY(g.c().ImaVert.image().isNull() && g.c().PictureClip2.picture().isNull());
+    QVERIFY(!g.c().gatherItem->isEnabled());
+    QVERIFY(g.c().turnedSurface.image().isNull() && g.c().turnedCells.picture().isNull());
 }
 
 // Every piece of a dealt board shows a picture of its own size.
 void checkBoardDealt(GameFixture& g, int count)
 {
-    QCOMPARE(g.s().gamePhase, 3);
-    QCOMPARE(g.c().ImA->count(), count + 1);
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QCOMPARE(g.c().pieceViews->count(), count + 1);
     for (int i = 0; i < count; ++i) {
         QVERIFY(!g.piece(i)->picture().isNull());
         QVERIFY(g.piece(i)->visible());
@@ -544,9 +546,9 @@ void TestPlay::cutWithoutMemoryKeepsTheGrid()
         TestPictures::blocks(2, 3, 40, 20).convertToFormat(QImage::Format_Indexed8);
     g.pick(TestPictures::save(g.dir, QStringLiteral("indexed.png"), picture));
     QCOMPARE(g.s().picture.pixels().format(), QImage::Format_Indexed8);
-    g.c().Righe->setText(QStringLiteral("2"));
-    g.c().Colonne->setText(QStringLiteral("3"));
-    g.click(g.c().CmdGriglia);
+    g.c().rowsBox->setText(QStringLiteral("2"));
+    g.c().columnsBox->setText(QStringLiteral("3"));
+    g.click(g.c().pickGridButton);
 
     // The copy, the turned copy, the surface, the surface turned: each in turn
     // cannot be had, and the cut stops there.
@@ -554,7 +556,7 @@ void TestPlay::cutWithoutMemoryKeepsTheGrid()
     for (int n = 1; n <= 8; ++n) {
         g.services.messages.clear();
         PixelMemory::failNthForTesting(n);
-        g.click(g.c().CmdPuzzle);
+        g.click(g.c().makePuzzleButton);
         PixelMemory::failNthForTesting(0);
         if (g.services.messages.empty()) break;
         ++failed;
@@ -570,14 +572,14 @@ void TestPlay::cutWithoutMemoryKeepsTheGrid()
     g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::RightButton);
     g.press(g.piece(0), g.home(0) + QPointF(10, 10), Qt::LeftButton, Qt::ControlModifier);
     g.trigger("mSalva");
-    g.click(g.c().CmdAzze);
+    g.click(g.c().clearButton);
     g.services.messages.clear();
     PixelMemory::failNthForTesting(2);
     g.pick(g.s().picturePath + QStringLiteral(".tsl"));
     PixelMemory::failNthForTesting(0);
     checkCutAbandoned(
         g, QStringLiteral("Impossible to create the Device Context for the immage's bmp"), 2, 3);
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     checkBoardDealt(g, 6);
     QCOMPARE(g.s().pieceOrientation[0], 1);
     for (int i = 1; i < 6; ++i)
@@ -597,11 +599,11 @@ void TestPlay::cutWithoutBitmapFilesKeepsTheGrid()
     file.close();
     const QByteArray kept = qgetenv("TMPDIR");
     qputenv("TMPDIR", notAFolder.toLocal8Bit());
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     qputenv("TMPDIR", kept);
     checkCutAbandoned(g, QStringLiteral("Impossible to load the image's bmp"), 3, 4);
     g.services.messages.clear();
-    g.click(g.c().CmdPuzzle);
+    g.click(g.c().makePuzzleButton);
     checkBoardDealt(g, 12);
 }
 
@@ -611,10 +613,10 @@ void TestPlay::oneLoosePieceLiesAtStartPoint()
     g.dealt(2, 2, 1);
     for (int i = 0; i < 3; ++i)
         g.drag(i, g.home(i));
-    g.click(g.c().CmdRaccogli);
-    const double startY = g.c().Liv->at(0)->y2() + 50;
+    g.click(g.c().gatherButton);
+    const double startY = g.c().columnLines->at(0)->y2() + 50;
     double startX = g.s().gridLeft;
-    const QRectF clear = Twips::placed(g.c().CmdAzze);
+    const QRectF clear = Twips::placed(g.c().clearButton);
     if (clear.left() + clear.width() > startX) startX = clear.left() + clear.width() + 50;
     QCOMPARE(g.piece(3)->left(), std::nearbyint(startX));
     QCOMPARE(g.piece(3)->top(), std::nearbyint(startY));
@@ -628,7 +630,7 @@ void TestPlay::cascadeEndsWithHighestPiece()
     g.services.randoms = {0.99, 0.0, 0.5, 0.99, 0.2};
     g.dealt(3, 4, 1);
     g.drag(11, g.home(11)); // the highest loose piece is then 10
-    g.click(g.c().CmdRaccogli);
+    g.click(g.c().gatherButton);
     double lastTop = -1e9;
     int last = -1;
     for (int i = 0; i < 12; ++i) {
@@ -657,12 +659,12 @@ void TestPlay::cascadeEndsAboveTheStatusLine()
     GameFixture g;
     g.dealt(9, 11, 1, 40, 40);
     if (!statusLine) g.trigger("mProgress");
-    QCOMPARE(g.c().StatusLine->isVisible(), statusLine);
-    g.click(g.c().CmdRaccogli);
+    QCOMPARE(g.c().statusLine->isVisible(), statusLine);
+    g.click(g.c().gatherButton);
     double lowest = 0;
     for (int i = 0; i < 99; ++i)
         lowest = std::max(lowest, g.piece(i)->top() + g.piece(i)->height());
-    const double statusHeight = statusLine ? Twips::fromPixels(g.c().StatusLine->height()) : 0;
+    const double statusHeight = statusLine ? Twips::fromPixels(g.c().statusLine->height()) : 0;
     const double foot = Twips::fromPixels(g.form->frameGeometry().height()) - statusHeight;
     // Each of the 98 steps is taken to a whole twip on the way.
     QVERIFY2(qAbs(lowest - (foot - 700)) <= 49,
@@ -685,22 +687,22 @@ void TestPlay::gatheringInterruptedByOtherCommands()
     GameFixture g;
     g.dealt(3, 3, 3);
     g.services.onPendingEvents = [&] {
-        if (interruption == "clear") g.click(g.c().CmdAzze);
+        if (interruption == "clear") g.click(g.c().clearButton);
         if (interruption == "recut") {
-            g.click(g.c().CmdAzze);
+            g.click(g.c().clearButton);
             g.dealt(2, 2, 1);
         }
         if (interruption == "zoom") g.type('+');
-        if (interruption == "gather") g.click(g.c().CmdRaccogli);
+        if (interruption == "gather") g.click(g.c().gatherButton);
     };
-    g.click(g.c().CmdRaccogli);
+    g.click(g.c().gatherButton);
     // Whatever ran in the pause, every piece that exists is shown, and a
     // finished board is consistent.
-    g.c().ImA->forEach([](int index, ImageView* view) {
+    g.c().pieceViews->forEach([](int index, ImageView* view) {
         if (index != 999) QVERIFY(view->visible());
     });
-    if (interruption == "clear") QCOMPARE(g.c().ImA->count(), 1);
-    if (interruption == "recut") QCOMPARE(g.c().ImA->count(), 5);
+    if (interruption == "clear") QCOMPARE(g.c().pieceViews->count(), 1);
+    if (interruption == "recut") QCOMPARE(g.c().pieceViews->count(), 5);
 }
 
 namespace {
@@ -722,11 +724,11 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
     g.services.randoms = spreadDraws();
     // One block of a colour of its own per cell, 4 x 4 pixels each.
     g.dealt(kBigRows, kBigColumns, 3, 4, 4);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().pieceCount, 999);
-    QCOMPARE(g.c().ImA->count(), 1000);
-    QVERIFY(g.c().ImA->exists(999) && !g.c().ImA->at(999)->visible());
-    QVERIFY(!g.c().ImA->exists(kNoPiece));
+    QCOMPARE(g.c().pieceViews->count(), 1000);
+    QVERIFY(g.c().pieceViews->exists(999) && !g.c().pieceViews->at(999)->visible());
+    QVERIFY(!g.c().pieceViews->exists(kNoPiece));
 
     const double cw = g.s().cellWidth, ch = g.s().cellHeight, d = (cw - ch) / 2;
     std::set<int> slotsTaken;
@@ -746,7 +748,7 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
         QCOMPARE(p->top(), double(float(odd ? slot.y() - d : slot.y())));
         // Face up, every code shows the piece's own block; turned over, the back.
         if (code >= 4) {
-            QCOMPARE(p->picture(), g.c().Retro[size_t(code)]->picture());
+            QCOMPARE(p->picture(), g.c().pieceBacks[size_t(code)]->picture());
         } else {
             QVERIFY2(
                 TestPictures::near(at(p, 0.5, 0.5), TestPictures::cellColour(i), kScaledTolerance),
@@ -774,7 +776,7 @@ void TestPlay::bigBoardDealsDrawsAndTurnsEveryPiece()
         QCOMPARE(g.s().pieceOrientation[piece], over);
         QCOMPARE(g.s().draggedPiece, kNoPiece);
         if (over >= 4)
-            QCOMPARE(p->picture(), g.c().Retro[size_t(over)]->picture());
+            QCOMPARE(p->picture(), g.c().pieceBacks[size_t(over)]->picture());
         else
             QVERIFY(TestPictures::near(at(p, 0.5, 0.5), TestPictures::cellColour(piece),
                                        kScaledTolerance));
@@ -834,7 +836,7 @@ void TestPlay::bigBoardGathersZoomsSavesAndCompletes()
         g.services.onPendingEvents = watch;
     };
     g.services.onPendingEvents = watch;
-    g.click(g.c().CmdRaccogli);
+    g.click(g.c().gatherButton);
     g.services.onPendingEvents = nullptr;
     QVERIFY(hiddenCounts.size() > 1 && hiddenCounts.size() < 100);
     QCOMPARE(hiddenCounts.front(), size_t(kBigCount - 4));
@@ -884,26 +886,26 @@ void TestPlay::bigBoardGathersZoomsSavesAndCompletes()
     const std::vector<int> dealtSlots = g.s().pieceSlot;
 
     // Resumed, it is the same game, which the player can finish.
-    g.click(g.c().CmdAzze);
-    QCOMPARE(g.c().ImA->count(), 1);
-    QVERIFY(g.c().ImA->exists(999));
+    g.click(g.c().clearButton);
+    QCOMPARE(g.c().pieceViews->count(), 1);
+    QVERIFY(g.c().pieceViews->exists(999));
     g.pick(saved);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QCOMPARE(g.s().pieceCount, 999);
-    QCOMPARE(g.c().ImA->count(), 1000);
+    QCOMPARE(g.c().pieceViews->count(), 1000);
     QCOMPARE(g.s().piecePlaced, placed);
     QCOMPARE(g.s().pieceSlot, dealtSlots);
     for (int i = 0; i < kBigCount; ++i)
         if (!g.s().piecePlaced[i]) g.drag(i, g.home(i));
-    QCOMPARE(g.s().gamePhase, 4);
-    QVERIFY(g.c().ImaCompl->visible());
+    QCOMPARE(g.s().phase, Phase::Complete);
+    QVERIFY(g.c().completionBadge->visible());
     QCOMPARE(g.services.deleted, std::vector<QString>{saved});
     // A right press frees a piece again.
     ImageView* p = g.piece(998);
     g.press(p, g.home(998) + QPointF(5, 5), Qt::RightButton);
-    QCOMPARE(g.s().gamePhase, 3);
+    QCOMPARE(g.s().phase, Phase::Playing);
     QVERIFY(!g.s().piecePlaced[998]);
-    QVERIFY(!g.c().ImaCompl->visible());
+    QVERIFY(!g.c().completionBadge->visible());
 }
 
 QTEST_MAIN(TestPlay)
