@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <deque>
 
@@ -16,6 +17,8 @@ class BenchServices : public Services {
     QStringList messages;
     QSizeF screen{28800, 16200}; // 1920 x 1080 pixels at 15 twips per pixel
     QString directory;
+    // The game in progress is kept here, not in the player's own data folder.
+    QTemporaryDir data;
 
     QString openFileDialog(QWidget*, const QString&, const QString&, const QString&,
                            const QString&) override;
@@ -30,6 +33,7 @@ class BenchServices : public Services {
     QSizeF screenSizeTwips() override { return screen; }
     QString currentDirectory() override { return directory; }
     void setCurrentDirectory(const QString& dir) override { directory = dir; }
+    QString dataDirectory() override { return data.path(); }
 
   private:
     std::uint64_t state_ = 0x5EEDull;

@@ -29,6 +29,15 @@ double peakResidentMiB()
     return -1;
 }
 
+double heapMiB()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+    return double(mallinfo2().uordblks) / (1 << 20);
+#else
+    return -1;
+#endif
+}
+
 bool resetPeakResident()
 {
 #if defined(__GLIBC__)

@@ -26,6 +26,8 @@ double elapsedMs(const QElapsedTimer& timer);
 // Peak resident memory, where the system tells it (Linux keeps it as VmHWM);
 // below 0 elsewhere.
 double peakResidentMiB();
+// The heap in use now (MiB); below 0 where the allocator does not tell.
+double heapMiB();
 // Sets the peak back to the current size; false where the system cannot.
 bool resetPeakResident();
 // The system's load over the last minute, where it tells it; below 0

@@ -33,6 +33,8 @@ std::optional<double> RunResult::value(const QString& key) const
         return peakMiB < 0 ? std::nullopt : std::optional<double>(peakMiB);
     if (key == QLatin1String("stray_repaints"))
         return moves > 0 ? std::optional<double>(strayRepaints) : std::nullopt;
+    if (key == QLatin1String("undo_memory_mib"))
+        return undoMemoryMiB < 0 ? std::nullopt : std::optional<double>(undoMemoryMiB);
     const Figure* f = figure(key);
     if (!f || f->series.empty()) return std::nullopt;
     return f->series.median();
@@ -163,6 +165,10 @@ void printFigures(QTextStream& out, const RunResult& r)
         out << QStringLiteral("  %1 %2\n")
                    .arg(QStringLiteral("views repainted per drag move (mean)"), kLabel)
                    .arg(r.viewsRepaintedPerMove, 10, 'f', 1);
+    if (r.undoMemoryMiB >= 0)
+        out << QStringLiteral("  %1 %2\n")
+                   .arg(QStringLiteral("memory of 1,000 steps to take back"), kLabel)
+                   .arg(QStringLiteral("%1 MiB").arg(r.undoMemoryMiB, 0, 'f', 2), 10);
     out << QStringLiteral("  %1 %2\n\n")
                .arg(QStringLiteral("peak resident memory"), kLabel)
                .arg(peakText(r.peakMiB, r.peakOfThisRun));
@@ -236,6 +242,7 @@ void putBoard(QJsonObject& o, const RunResult& r)
     o[QStringLiteral("stray_repaints")] = r.strayRepaints;
     o[QStringLiteral("moves")] = r.moves;
     o[QStringLiteral("views_repainted_per_move")] = r.viewsRepaintedPerMove;
+    o[QStringLiteral("undo_memory_mib")] = peakJson(r.undoMemoryMiB);
 }
 
 QJsonObject pictureToJson(const RunResult& r)

@@ -42,11 +42,15 @@ struct RunResult {
     // near the dragged piece's way, over every move.
     int strayRepaints = 0;
     double viewsRepaintedPerMove = 0; // mean
+    // The heap that 1,000 steps to take back hold (MiB); below 0: not
+    // measured here.
+    double undoMemoryMiB = -1;
 
     int pieces() const { return rows * columns; }
     const Figure* figure(const QString& key) const;
     // A figure's median (ms), or one of the run's counts: "peak" (MiB),
-    // "stray_repaints"; nothing when the run does not have it.
+    // "stray_repaints", "undo_memory_mib"; nothing when the run does not
+    // have it.
     std::optional<double> value(const QString& key) const;
 };
 

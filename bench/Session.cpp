@@ -3,12 +3,16 @@
 #include "Plan.h"
 
 #include "board/BoardRoutines.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/PictureFile.h"
+#include "rules/GameRecord.h"
 #include "rules/Magnification.h"
+#include "savegame/InProgress.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -63,6 +67,7 @@ void Session::playOnce(const QString& path)
     gatherByColour();
     toggleGhost();
     wheelTurns();
+    takeBackAndKeep(result_.undoMemoryMiB < 0);
     record(QStringLiteral("zoom"), timedZoomStep());
     saveAndResume(path);
     PictureFile::waitForBackgroundSaves();
@@ -258,6 +263,70 @@ void Session::saveAndResume(const QString& path)
     if (s.phase != Phase::Playing || s.pieceCount != rows_ * columns_ || !s.piecePlaced[upright])
         failHere(QStringLiteral("resume: the board did not come back"));
     requireAllPainted(QStringLiteral("resume"));
+    // The next run picks the picture anew, not the game saved beside it.
+    QFile::remove(path + QStringLiteral(".tsl"));
+}
+
+void Session::takeBackAndKeep(bool measureMemory)
+{
+    GameState& s = form_->state();
+    form_->run(Command::GatherPieces);
+    paintNow();
+    const std::vector<QPointF> gathered = s.piecePosition;
+    timedUntilPainted(QStringLiteral("undo"), [&] { form_->run(Command::Undo); });
+    if (s.piecePosition == gathered || watch_.painted.empty())
+        failHere(QStringLiteral("undo: the gathering was not taken back and painted"));
+    timedUntilPainted(QStringLiteral("undo"), [&] { form_->run(Command::Redo); });
+    // Steps keep places to a thousandth of a twip.
+    for (size_t i = 0; i < gathered.size(); ++i)
+        if (std::abs(s.piecePosition[i].x() - gathered[i].x()) > 0.01 ||
+            std::abs(s.piecePosition[i].y() - gathered[i].y()) > 0.01)
+            failHere(QStringLiteral("redo: the gathering did not come back"));
+
+    const QString kept = SaveGame::gameInProgressPath(services_);
+    QFile::remove(kept);
+    QElapsedTimer timer;
+    timer.start();
+    SaveGame::keepGameInProgress(form_->game());
+    record(QStringLiteral("autosave"), elapsedMs(timer));
+    BackgroundWriter::wait();
+    QFile file(kept);
+    if (!file.open(QIODevice::ReadOnly) || !GameRecordFile::parse(file.readAll(), kMaxPieces).ok())
+        failHere(QStringLiteral("autosave: the game in progress was not kept whole"));
+
+    if (measureMemory) result_.undoMemoryMiB = historyMiB();
+}
+
+// A player's steps: pieces carried a little way, and now and then a
+// gathering of every loose piece, the largest step there is.
+double Session::historyMiB()
+{
+    GameState& s = form_->state();
+    s.history.clear();
+    if (heapMiB() < 0) return -1;
+    constexpr int kSteps = 1000, kGatheringEvery = 50;
+    int carried = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        if (step % kGatheringEvery == kGatheringEvery - 1) {
+            form_->run(Command::GatherPieces);
+            continue;
+        }
+        while (s.isPlaced(carried % s.pieceCount))
+            ++carried;
+        ImageView* view = form_->controls().pieceViews->at(carried % s.pieceCount);
+        const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
+        sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseMove, grab + QPointF(step % 2 ? 4 : -4, 3), Qt::NoButton,
+                  Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+        ++carried;
+    }
+    paintNow();
+    if (!s.history.canUndo()) failHere(QStringLiteral("undo: no step was kept"));
+    // What letting them go frees is what they held.
+    const double withSteps = heapMiB();
+    s.history.clear();
+    return withSteps - heapMiB();
 }
 
 void Session::requireAllPainted(const QString& when) const

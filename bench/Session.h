@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // One board played on one picture through the main window, as a player's
 // clicks and drags would, `runs` times over: pick the picture, lay the grid,
@@ -44,6 +45,10 @@ class Session : public BenchWindow {
     // Turns a dragged piece with the wheel, a notch one way, then the other.
     void wheelTurns();
     void saveAndResume(const QString& path);
+    // A gathering taken back and done again, and the game in progress kept,
+    // each timed; on the first run, what 1,000 steps to take back hold.
+    void takeBackAndKeep(bool measureMemory);
+    double historyMiB();
 
     int turnedPieceNearTheMiddle() const;
     void requireAllPainted(const QString& when) const;

@@ -1,9 +1,12 @@
-// Saved games come from anywhere: whatever the bytes, the reader answers with
-// a sound game or a reason, and a game it accepts survives being written and
-// read again unchanged.
+// Saved games come from anywhere, and a game kept in progress from a damaged
+// disk: whatever the bytes, each reader answers with a sound game or a
+// reason, and a game it accepts survives being written and read again
+// unchanged.
+#include "rules/GameRecord.h"
 #include "rules/Orientation.h"
 #include "rules/SaveFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,11 +33,38 @@ bool sameGame(const SaveFile::SavedGame& a, const SaveFile::SavedGame& b)
     return true;
 }
 
+void checkGameInProgress(const QByteArray& bytes)
+{
+    const GameRecordFile::Parsed parsed = GameRecordFile::parse(bytes, kMaxPieces);
+    if (!parsed.ok()) {
+        require(!parsed.error.isEmpty(), "a refused game in progress names its reason");
+        return;
+    }
+    const GameRecord& r = parsed.record;
+    const int count = r.pieceCount();
+    require(count == r.rows * r.columns && count >= 4 && count <= kMaxPieces,
+            "a game in progress has one entry a piece of its grid");
+    require(r.orientation.size() == size_t(count) && r.slot.size() == size_t(count) &&
+                r.position.size() == size_t(count),
+            "every list of a game in progress has one entry a piece");
+    for (int i = 0; i < count; ++i) {
+        require(Orientation::isValid(r.orientation[size_t(i)]), "codes 0 to 7 in progress");
+        require(r.slot[size_t(i)] >= 0 && r.slot[size_t(i)] < count, "slots on the board");
+        require(std::isfinite(r.position[size_t(i)].x()) &&
+                    std::isfinite(r.position[size_t(i)].y()),
+                "finite places");
+    }
+    const GameRecordFile::Parsed again =
+        GameRecordFile::parse(GameRecordFile::write(r), kMaxPieces);
+    require(again.ok() && again.record == r, "a game in progress reads back unchanged");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkGameInProgress(bytes);
     const SaveFile::Parsed parsed = SaveFile::parse(bytes, kMaxPieces);
     if (!parsed.ok()) {
         require(!parsed.error.isEmpty(), "a refused file names its reason");

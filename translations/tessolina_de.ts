@@ -24,6 +24,83 @@
     </message>
 </context>
 <context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Mindestens 2 Zeilen und 2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>Höchstens %1 Teile: Wählen Sie weniger Zeilen oder Spalten</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Hier antworten</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Zeilen und Spalten sind ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>Wie viele Zeilen?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>Wie viele Spalten?</translation>
+    </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>Das Bild ist zu klein für dieses Gitter: Wählen Sie weniger Zeilen oder Spalten</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    H I L F E        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>Datei TessolinaHelp.txt nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Anfrage ignoriert ...</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programm  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Erstellt vom Tessolina-Team</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Ein Bilderpuzzle für den Desktop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The Tessolina Team  -  Tessolina ...!</source>
@@ -193,82 +270,17 @@
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>In beide Richtungen drehen: Mausrad beim Ziehen</translation>
     </message>
-</context>
-<context>
-    <name>HelpWindow</name>
     <message>
-        <source>    H E L P        v.4</source>
-        <translation>    H I L F E        v.4</translation>
+        <source>&amp;Undo</source>
+        <translation>Rückgängig (&amp;U)</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Schließen</translation>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <source>File TessolinaHelp.txt non trovato</source>
-        <translation>Datei TessolinaHelp.txt nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Richiesta ignorata ...</source>
-        <translation>Anfrage ignoriert ...</translation>
-    </message>
-</context>
-<context>
-    <name>InformationWindow</name>
-    <message>
-        <source>Information</source>
-        <translation>Informationen</translation>
-    </message>
-    <message>
-        <source>Program  Tessolina V.4</source>
-        <translation>Programm  Tessolina V.4</translation>
-    </message>
-    <message>
-        <source>Made by the Tessolina team</source>
-        <translation>Erstellt vom Tessolina-Team</translation>
-    </message>
-    <message>
-        <source>A picture tile game for the desktop</source>
-        <translation>Ein Bilderpuzzle für den Desktop</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>Grid</name>
-    <message>
-        <source>Attention !</source>
-        <translation>Achtung!</translation>
-    </message>
-    <message>
-        <source>2 Rows and 2 Columns at least</source>
-        <translation>Mindestens 2 Zeilen und 2 Spalten</translation>
-    </message>
-    <message>
-        <source>%1 pieces at most: choose fewer Rows or Columns</source>
-        <translation>Höchstens %1 Teile: Wählen Sie weniger Zeilen oder Spalten</translation>
-    </message>
-    <message>
-        <source>Answer here</source>
-        <translation>Hier antworten</translation>
-    </message>
-    <message>
-        <source>Rows and Columns are whole numbers</source>
-        <translation>Zeilen und Spalten sind ganze Zahlen</translation>
-    </message>
-    <message>
-        <source>How many Rows ?</source>
-        <translation>Wie viele Zeilen?</translation>
-    </message>
-    <message>
-        <source>How many Columns ?</source>
-        <translation>Wie viele Spalten?</translation>
-    </message>
-    <message>
-        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
-        <translation>Das Bild ist zu klein für dieses Gitter: Wählen Sie weniger Zeilen oder Spalten</translation>
+        <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
+        <translation>Rückgängig:  Strg + Z     Wiederholen:  Strg + Y</translation>
     </message>
 </context>
 <context>
@@ -285,12 +297,61 @@
         <source>Pictures and saved games (%1)</source>
         <translation>Bilder und Spielstände (%1)</translation>
     </message>
+    <message>
+        <source>A game of this picture was saved beside it:
+%1
+Continue that game?</source>
+        <translation>Neben diesem Bild ist ein Spiel davon gespeichert:
+%1
+Dieses Spiel fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Saved Game</source>
+        <translation>Gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>Continue the Saved Game</source>
+        <translation>Gespeichertes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>%1 of %2 placed   Time played: %3</source>
         <translation>%1 von %2 gelegt   Spielzeit: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Continue the Game</source>
+        <translation>Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished, but it cannot be read (%1). It is set aside.</source>
+        <translation>Ein Spiel blieb unvollendet, lässt sich aber nicht lesen (%1). Es wird beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished: %1, %2 of %3 pieces placed, %4 played.
+Continue it?</source>
+        <translation>Ein Spiel blieb unvollendet: %1, %2 von %3 Teilen gelegt, %4 gespielt.
+Fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>The game cannot be continued: its picture %1 cannot be read.</source>
+        <translation>Das Spiel kann nicht fortgesetzt werden: sein Bild %1 lässt sich nicht lesen.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +378,28 @@
         <source>Save the game before leaving?</source>
         <translation>Spielstand vor dem Beenden speichern?</translation>
     </message>
+    <message>
+        <source>%1
+holds a saved game of another board. Replace it?</source>
+        <translation>%1
+enthält das gespeicherte Spiel eines anderen Puzzles. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Replace</source>
+        <translation>Nicht ersetzen</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s folder cannot take the game: save it elsewhere</source>
+        <translation>Der Ordner des Bildes nimmt das Spiel nicht auf: anderswo speichern</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>
@@ -331,6 +414,17 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>The board cannot be put back: its picture %1 cannot be read.</source>
+        <translation>Das Puzzle lässt sich nicht wiederherstellen: sein Bild %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 </TS>

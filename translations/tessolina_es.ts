@@ -24,6 +24,83 @@
     </message>
 </context>
 <context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Al menos 2 filas y 2 columnas</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>Como máximo %1 piezas: elija menos filas o columnas</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Responda aquí</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Las filas y las columnas son números enteros</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>¿Cuántas filas?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>¿Cuántas columnas?</translation>
+    </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>La imagen es demasiado pequeña para esta rejilla: elija menos filas o columnas</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    A Y U D A        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>No se encuentra el archivo TessolinaHelp.txt</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Solicitud ignorada ...</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programa  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Creado por el equipo de Tessolina</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Un puzle de imágenes para el escritorio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The Tessolina Team  -  Tessolina ...!</source>
@@ -193,82 +270,17 @@
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>Girar en ambos sentidos: rueda al arrastrar</translation>
     </message>
-</context>
-<context>
-    <name>HelpWindow</name>
     <message>
-        <source>    H E L P        v.4</source>
-        <translation>    A Y U D A        v.4</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Cerrar</translation>
+        <source>Re&amp;do</source>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
-        <source>File TessolinaHelp.txt non trovato</source>
-        <translation>No se encuentra el archivo TessolinaHelp.txt</translation>
-    </message>
-    <message>
-        <source>Richiesta ignorata ...</source>
-        <translation>Solicitud ignorada ...</translation>
-    </message>
-</context>
-<context>
-    <name>InformationWindow</name>
-    <message>
-        <source>Information</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Program  Tessolina V.4</source>
-        <translation>Programa  Tessolina V.4</translation>
-    </message>
-    <message>
-        <source>Made by the Tessolina team</source>
-        <translation>Creado por el equipo de Tessolina</translation>
-    </message>
-    <message>
-        <source>A picture tile game for the desktop</source>
-        <translation>Un puzle de imágenes para el escritorio</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>Grid</name>
-    <message>
-        <source>Attention !</source>
-        <translation>¡Atención!</translation>
-    </message>
-    <message>
-        <source>2 Rows and 2 Columns at least</source>
-        <translation>Al menos 2 filas y 2 columnas</translation>
-    </message>
-    <message>
-        <source>%1 pieces at most: choose fewer Rows or Columns</source>
-        <translation>Como máximo %1 piezas: elija menos filas o columnas</translation>
-    </message>
-    <message>
-        <source>Answer here</source>
-        <translation>Responda aquí</translation>
-    </message>
-    <message>
-        <source>Rows and Columns are whole numbers</source>
-        <translation>Las filas y las columnas son números enteros</translation>
-    </message>
-    <message>
-        <source>How many Rows ?</source>
-        <translation>¿Cuántas filas?</translation>
-    </message>
-    <message>
-        <source>How many Columns ?</source>
-        <translation>¿Cuántas columnas?</translation>
-    </message>
-    <message>
-        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
-        <translation>La imagen es demasiado pequeña para esta rejilla: elija menos filas o columnas</translation>
+        <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
+        <translation>Deshacer:  Ctrl + Z     Rehacer:  Ctrl + Y</translation>
     </message>
 </context>
 <context>
@@ -285,12 +297,61 @@
         <source>Pictures and saved games (%1)</source>
         <translation>Imágenes y partidas guardadas (%1)</translation>
     </message>
+    <message>
+        <source>A game of this picture was saved beside it:
+%1
+Continue that game?</source>
+        <translation>Junto a esta imagen hay una partida suya guardada:
+%1
+¿Continuar esa partida?</translation>
+    </message>
+    <message>
+        <source>Saved Game</source>
+        <translation>Partida guardada</translation>
+    </message>
+    <message>
+        <source>Continue the Saved Game</source>
+        <translation>Continuar la partida guardada</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Partida nueva</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>%1 of %2 placed   Time played: %3</source>
         <translation>%1 de %2 colocadas   Tiempo de juego: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Continue the Game</source>
+        <translation>Continuar la partida</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished, but it cannot be read (%1). It is set aside.</source>
+        <translation>Una partida quedó sin terminar, pero no se puede leer (%1). Se deja aparte.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished: %1, %2 of %3 pieces placed, %4 played.
+Continue it?</source>
+        <translation>Una partida quedó sin terminar: %1, %2 de %3 piezas colocadas, %4 de juego.
+¿Continuarla?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>The game cannot be continued: its picture %1 cannot be read.</source>
+        <translation>La partida no puede continuar: su imagen %1 no se puede leer.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +378,28 @@
         <source>Save the game before leaving?</source>
         <translation>¿Guardar la partida antes de salir?</translation>
     </message>
+    <message>
+        <source>%1
+holds a saved game of another board. Replace it?</source>
+        <translation>%1
+contiene la partida guardada de otro puzle. ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Replace</source>
+        <translation>No reemplazar</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s folder cannot take the game: save it elsewhere</source>
+        <translation>La carpeta de la imagen no admite la partida: guárdala en otro sitio</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Partidas guardadas</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>
@@ -331,6 +414,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>The board cannot be put back: its picture %1 cannot be read.</source>
+        <translation>El puzle no se puede restaurar: su imagen %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 </TS>

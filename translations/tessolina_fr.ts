@@ -24,6 +24,83 @@
     </message>
 </context>
 <context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Au moins 2 lignes et 2 colonnes</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>%1 pièces au maximum : choisissez moins de lignes ou de colonnes</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Répondez ici</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Les lignes et les colonnes sont des nombres entiers</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>Combien de lignes ?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>Combien de colonnes ?</translation>
+    </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>L&apos;image est trop petite pour cette grille : choisissez moins de lignes ou de colonnes</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    A I D E        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>Fichier TessolinaHelp.txt introuvable</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Demande ignorée ...</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programme  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Réalisé par l&apos;équipe Tessolina</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Un puzzle d&apos;images pour le bureau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The Tessolina Team  -  Tessolina ...!</source>
@@ -193,82 +270,17 @@
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>Tourner dans les deux sens : molette en glissant</translation>
     </message>
-</context>
-<context>
-    <name>HelpWindow</name>
     <message>
-        <source>    H E L P        v.4</source>
-        <translation>    A I D E        v.4</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Fermer</translation>
+        <source>Re&amp;do</source>
+        <translation>Ré&amp;tablir</translation>
     </message>
     <message>
-        <source>File TessolinaHelp.txt non trovato</source>
-        <translation>Fichier TessolinaHelp.txt introuvable</translation>
-    </message>
-    <message>
-        <source>Richiesta ignorata ...</source>
-        <translation>Demande ignorée ...</translation>
-    </message>
-</context>
-<context>
-    <name>InformationWindow</name>
-    <message>
-        <source>Information</source>
-        <translation>Informations</translation>
-    </message>
-    <message>
-        <source>Program  Tessolina V.4</source>
-        <translation>Programme  Tessolina V.4</translation>
-    </message>
-    <message>
-        <source>Made by the Tessolina team</source>
-        <translation>Réalisé par l&apos;équipe Tessolina</translation>
-    </message>
-    <message>
-        <source>A picture tile game for the desktop</source>
-        <translation>Un puzzle d&apos;images pour le bureau</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>Grid</name>
-    <message>
-        <source>Attention !</source>
-        <translation>Attention !</translation>
-    </message>
-    <message>
-        <source>2 Rows and 2 Columns at least</source>
-        <translation>Au moins 2 lignes et 2 colonnes</translation>
-    </message>
-    <message>
-        <source>%1 pieces at most: choose fewer Rows or Columns</source>
-        <translation>%1 pièces au maximum : choisissez moins de lignes ou de colonnes</translation>
-    </message>
-    <message>
-        <source>Answer here</source>
-        <translation>Répondez ici</translation>
-    </message>
-    <message>
-        <source>Rows and Columns are whole numbers</source>
-        <translation>Les lignes et les colonnes sont des nombres entiers</translation>
-    </message>
-    <message>
-        <source>How many Rows ?</source>
-        <translation>Combien de lignes ?</translation>
-    </message>
-    <message>
-        <source>How many Columns ?</source>
-        <translation>Combien de colonnes ?</translation>
-    </message>
-    <message>
-        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
-        <translation>L&apos;image est trop petite pour cette grille : choisissez moins de lignes ou de colonnes</translation>
+        <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
+        <translation>Annuler :  Ctrl + Z     Rétablir :  Ctrl + Y</translation>
     </message>
 </context>
 <context>
@@ -285,12 +297,61 @@
         <source>Pictures and saved games (%1)</source>
         <translation>Images et parties enregistrées (%1)</translation>
     </message>
+    <message>
+        <source>A game of this picture was saved beside it:
+%1
+Continue that game?</source>
+        <translation>Une partie de cette image est enregistrée à côté d&apos;elle :
+%1
+Continuer cette partie ?</translation>
+    </message>
+    <message>
+        <source>Saved Game</source>
+        <translation>Partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Continue the Saved Game</source>
+        <translation>Continuer la partie enregistrée</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>%1 of %2 placed   Time played: %3</source>
         <translation>%1 sur %2 placées   Temps de jeu : %3</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Continue the Game</source>
+        <translation>Continuer la partie</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished, but it cannot be read (%1). It is set aside.</source>
+        <translation>Une partie est restée inachevée, mais elle est illisible (%1). Elle est mise de côté.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished: %1, %2 of %3 pieces placed, %4 played.
+Continue it?</source>
+        <translation>Une partie est restée inachevée : %1, %2 pièces sur %3 placées, %4 de jeu.
+La continuer ?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>The game cannot be continued: its picture %1 cannot be read.</source>
+        <translation>La partie ne peut pas continuer : son image %1 est illisible.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +378,28 @@
         <source>Save the game before leaving?</source>
         <translation>Enregistrer la partie avant de quitter ?</translation>
     </message>
+    <message>
+        <source>%1
+holds a saved game of another board. Replace it?</source>
+        <translation>%1
+contient la partie enregistrée d&apos;un autre puzzle. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Replace</source>
+        <translation>Ne pas remplacer</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s folder cannot take the game: save it elsewhere</source>
+        <translation>Le dossier de l&apos;image n&apos;accepte pas la partie : enregistrez-la ailleurs</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Parties enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>
@@ -330,6 +413,17 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>The board cannot be put back: its picture %1 cannot be read.</source>
+        <translation>Le puzzle ne peut pas être rétabli : son image %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
         <translation>Annuler</translation>
     </message>
 </context>

@@ -24,6 +24,83 @@
     </message>
 </context>
 <context>
+    <name>Grid</name>
+    <message>
+        <source>Attention !</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>2 Rows and 2 Columns at least</source>
+        <translation>Almeno 2 righe e 2 colonne</translation>
+    </message>
+    <message>
+        <source>%1 pieces at most: choose fewer Rows or Columns</source>
+        <translation>Al massimo %1 pezzi: scegli meno righe o colonne</translation>
+    </message>
+    <message>
+        <source>Answer here</source>
+        <translation>Rispondi qui</translation>
+    </message>
+    <message>
+        <source>Rows and Columns are whole numbers</source>
+        <translation>Righe e colonne sono numeri interi</translation>
+    </message>
+    <message>
+        <source>How many Rows ?</source>
+        <translation>Quante righe?</translation>
+    </message>
+    <message>
+        <source>How many Columns ?</source>
+        <translation>Quante colonne?</translation>
+    </message>
+    <message>
+        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
+        <translation>L&apos;immagine è troppo piccola per questa griglia: scegli meno righe o colonne</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>    H E L P        v.4</source>
+        <translation>    A I U T O        v.4</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>File TessolinaHelp.txt non trovato</source>
+        <translation>File TessolinaHelp.txt non trovato</translation>
+    </message>
+    <message>
+        <source>Richiesta ignorata ...</source>
+        <translation>Richiesta ignorata ...</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Program  Tessolina V.4</source>
+        <translation>Programma  Tessolina V.4</translation>
+    </message>
+    <message>
+        <source>Made by the Tessolina team</source>
+        <translation>Realizzato dal team di Tessolina</translation>
+    </message>
+    <message>
+        <source>A picture tile game for the desktop</source>
+        <translation>Un puzzle di immagini per il desktop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The Tessolina Team  -  Tessolina ...!</source>
@@ -193,82 +270,17 @@
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>Ruota nei due sensi: rotellina trascinando</translation>
     </message>
-</context>
-<context>
-    <name>HelpWindow</name>
     <message>
-        <source>    H E L P        v.4</source>
-        <translation>    A I U T O        v.4</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Chiudi</translation>
+        <source>Re&amp;do</source>
+        <translation>R&amp;ipeti</translation>
     </message>
     <message>
-        <source>File TessolinaHelp.txt non trovato</source>
-        <translation>File TessolinaHelp.txt non trovato</translation>
-    </message>
-    <message>
-        <source>Richiesta ignorata ...</source>
-        <translation>Richiesta ignorata ...</translation>
-    </message>
-</context>
-<context>
-    <name>InformationWindow</name>
-    <message>
-        <source>Information</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Program  Tessolina V.4</source>
-        <translation>Programma  Tessolina V.4</translation>
-    </message>
-    <message>
-        <source>Made by the Tessolina team</source>
-        <translation>Realizzato dal team di Tessolina</translation>
-    </message>
-    <message>
-        <source>A picture tile game for the desktop</source>
-        <translation>Un puzzle di immagini per il desktop</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>Grid</name>
-    <message>
-        <source>Attention !</source>
-        <translation>Attenzione!</translation>
-    </message>
-    <message>
-        <source>2 Rows and 2 Columns at least</source>
-        <translation>Almeno 2 righe e 2 colonne</translation>
-    </message>
-    <message>
-        <source>%1 pieces at most: choose fewer Rows or Columns</source>
-        <translation>Al massimo %1 pezzi: scegli meno righe o colonne</translation>
-    </message>
-    <message>
-        <source>Answer here</source>
-        <translation>Rispondi qui</translation>
-    </message>
-    <message>
-        <source>Rows and Columns are whole numbers</source>
-        <translation>Righe e colonne sono numeri interi</translation>
-    </message>
-    <message>
-        <source>How many Rows ?</source>
-        <translation>Quante righe?</translation>
-    </message>
-    <message>
-        <source>How many Columns ?</source>
-        <translation>Quante colonne?</translation>
-    </message>
-    <message>
-        <source>The picture is too small for this grid: choose fewer Rows or Columns</source>
-        <translation>L&apos;immagine è troppo piccola per questa griglia: scegli meno righe o colonne</translation>
+        <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
+        <translation>Annulla:  Ctrl + Z     Ripeti:  Ctrl + Y</translation>
     </message>
 </context>
 <context>
@@ -285,12 +297,61 @@
         <source>Pictures and saved games (%1)</source>
         <translation>Immagini e partite salvate (%1)</translation>
     </message>
+    <message>
+        <source>A game of this picture was saved beside it:
+%1
+Continue that game?</source>
+        <translation>Accanto a questa immagine è salvata una sua partita:
+%1
+Continuare quella partita?</translation>
+    </message>
+    <message>
+        <source>Saved Game</source>
+        <translation>Partita salvata</translation>
+    </message>
+    <message>
+        <source>Continue the Saved Game</source>
+        <translation>Continua la partita salvata</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>%1 of %2 placed   Time played: %3</source>
         <translation>%1 di %2 al loro posto   Tempo di gioco: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Continue the Game</source>
+        <translation>Continua la partita</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished, but it cannot be read (%1). It is set aside.</source>
+        <translation>Una partita è rimasta a metà, ma non si può leggere (%1). Viene messa da parte.</translation>
+    </message>
+    <message>
+        <source>A game was left unfinished: %1, %2 of %3 pieces placed, %4 played.
+Continue it?</source>
+        <translation>Una partita è rimasta a metà: %1, %2 pezzi su %3 a posto, %4 di gioco.
+Continuarla?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>The game cannot be continued: its picture %1 cannot be read.</source>
+        <translation>La partita non può continuare: la sua immagine %1 non si può leggere.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +378,28 @@
         <source>Save the game before leaving?</source>
         <translation>Salvare la partita prima di uscire?</translation>
     </message>
+    <message>
+        <source>%1
+holds a saved game of another board. Replace it?</source>
+        <translation>%1
+contiene la partita salvata di un altro puzzle. Sostituirla?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Replace</source>
+        <translation>Non sostituire</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s folder cannot take the game: save it elsewhere</source>
+        <translation>La cartella dell&apos;immagine non accetta la partita: salvala altrove</translation>
+    </message>
+    <message>
+        <source>Saved games</source>
+        <translation>Partite salvate</translation>
+    </message>
 </context>
 <context>
     <name>Services</name>
@@ -330,6 +413,17 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>The board cannot be put back: its picture %1 cannot be read.</source>
+        <translation>Il puzzle non si può rimettere: la sua immagine %1 non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
         <translation>Annulla</translation>
     </message>
 </context>

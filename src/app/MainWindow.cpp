@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "rules/Geometry.h"
+#include "savegame/InProgress.h"
 #include "savegame/SaveGame.h"
 #include "workflow/WorkflowRoutines.h"
 
@@ -20,11 +21,19 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+// The game in progress is written this long after the change that starts
+// the wait, whatever follows it: within two seconds of any change.
+constexpr int kKeepGameAfterMs = 1000;
+} // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services)
@@ -38,11 +47,49 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     game_.showState = [this] { showState(); };
     dispatcher_ = std::make_unique<InputDispatcher>(*this, game_);
     setAcceptDrops(true);
+    const QString data = services_.dataDirectory();
+    if (!data.isEmpty()) {
+        inProgressLock_ =
+            std::make_unique<QLockFile>(QDir(data).filePath(QStringLiteral("game.lock")));
+        if (!inProgressLock_->tryLock(0)) inProgressLock_.reset();
+    }
+    keepTimer_ = new QTimer(this);
+    keepTimer_->setSingleShot(true);
+    keepTimer_->setInterval(kKeepGameAfterMs);
+    connect(keepTimer_, &QTimer::timeout, this, &MainWindow::keepGameInProgress);
     load();
     showState();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::offerGameInProgress()
+{
+    if (!inProgressLock_) return;
+    Workflow::offerGameInProgress(game_);
+    keptChanges_ = state_.changeCount;
+    showState();
+}
+
+void MainWindow::keepGameInProgressSoon()
+{
+    if (inProgressLock_ && state_.changeCount != keptChanges_ && !keepTimer_->isActive())
+        keepTimer_->start();
+}
+
+void MainWindow::keepGameInProgress()
+{
+    keptChanges_ = state_.changeCount;
+    SaveGame::keepGameInProgress(game_);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange && event->type() != QEvent::WindowStateChange)
+        return;
+    state_.playClock.setAway(!isActiveWindow() || isMinimized(), services_.clockMilliseconds());
+}
 
 void MainWindow::load()
 {
@@ -61,9 +108,11 @@ void MainWindow::run(Command command)
     case Command::PickGrid: Board::pickGrid(game_); break;
     case Command::AskForGrid: Board::askForGrid(game_); break;
     case Command::MakePuzzle: Pieces::makePuzzle(game_); break;
-    case Command::GatherPieces: Pieces::gatherPieces(game_); break;
+    case Command::GatherPieces: Workflow::gather(game_); break;
     case Command::ClearPuzzle: Workflow::clearPuzzle(game_); break;
     case Command::SaveAsIs: SaveGame::saveAsIs(game_); break;
+    case Command::Undo: Workflow::undo(game_); break;
+    case Command::Redo: Workflow::redo(game_); break;
     case Command::EnlargeGridArea: Workflow::enlargeGridArea(game_); break;
     case Command::ReduceGridArea: Workflow::reduceGridArea(game_); break;
     case Command::ResetAreas: Workflow::resetAreas(game_); break;
@@ -86,6 +135,7 @@ void MainWindow::showState()
     showEnabling();
     showCaptionsAndTicks();
     showing_ = false;
+    keepGameInProgressSoon();
 }
 
 void MainWindow::showEnabling()
@@ -132,11 +182,15 @@ void MainWindow::exit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (SaveGame::mayLeave(game_))
-        event->accept();
-    else
+    if (!SaveGame::mayLeave(game_)) {
         event->ignore();
-    showState();
+        showState();
+        return;
+    }
+    event->accept();
+    // Saved, not to be saved, or no game: nothing is left to keep.
+    keepTimer_->stop();
+    if (inProgressLock_) SaveGame::forgetGameInProgress(game_);
 }
 
 namespace {

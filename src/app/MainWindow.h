@@ -12,6 +12,8 @@
 
 class InputDispatcher;
 class QAction;
+class QLockFile;
+class QTimer;
 class QMenu;
 class QPushButton;
 class Services;
@@ -34,6 +36,9 @@ class MainWindow : public QMainWindow {
 
     // Runs a command's routine, then shows the state.
     void run(Command command);
+    // At the start, once the window shows: a game a crash or a kill left
+    // unfinished is offered to be continued.
+    void offerGameInProgress();
     // The one place where the state is shown on the buttons, menu items and
     // boxes: enabled as the command table says, with their captions and
     // ticks. Runs after every command.
@@ -43,6 +48,9 @@ class MainWindow : public QMainWindow {
     // Closing by the frame or by "Exit": a game with progress not saved asks
     // first.
     void closeEvent(QCloseEvent* event) override;
+    // The time played stands while the window is minimised or not the active
+    // one (a dialog in front of it, another program's window).
+    void changeEvent(QEvent* event) override;
     // A picture or saved game dragged from the file manager is taken up as
     // if it had been chosen in the open dialog.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -82,6 +90,9 @@ class MainWindow : public QMainWindow {
 
     void showEnabling();
     void showCaptionsAndTicks();
+    // The game in progress is kept within a second or so of any change.
+    void keepGameInProgressSoon();
+    void keepGameInProgress();
 
     Services& services_;
     GameState state_;
@@ -98,4 +109,9 @@ class MainWindow : public QMainWindow {
     std::vector<std::pair<QAction*, Arrangement>> arrangementItems_;
     // While the state is being shown, the ticks it sets are not news.
     bool showing_ = false;
+    // Only the first game window of the player keeps its game in progress,
+    // and offers one left by a crash.
+    std::unique_ptr<QLockFile> inProgressLock_;
+    QTimer* keepTimer_ = nullptr;
+    quint64 keptChanges_ = 0;
 };

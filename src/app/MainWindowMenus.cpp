@@ -140,6 +140,15 @@ void MainWindow::buildActionsMenu()
     c.edgePiecesFirstItem =
         addTick(actions, "mBordi", tr("Edge Pieces First"), &MenuTicks::edgePiecesFirst);
     c.clearItem = addCommand(actions, "mAzze", tr("Clear Pu&zzle"), Command::ClearPuzzle);
+    actions->addSeparator();
+    // Ctrl + Z takes back, as on every desktop; Z alone is "Clear Puzzle".
+    c.undoItem = addCommand(actions, "mUndo", tr("&Undo"), Command::Undo);
+    c.undoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    c.redoItem = addCommand(actions, "mRedo", tr("Re&do"), Command::Redo);
+    c.redoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {c.undoItem, c.redoItem})
+        a->setShortcutContext(Qt::WindowShortcut);
 }
 
 void MainWindow::buildArrangementMenu()
@@ -186,7 +195,8 @@ void MainWindow::buildHelpMenu()
           QT_TR_NOOP("Cut Free:  Right MouseClick"),
           QT_TR_NOOP("Rotate both ways: Mouse Wheel while dragging"),
           QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
-          QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button")})
+          QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button"),
+          QT_TR_NOOP("Undo:  Ctrl + Z     Redo:  Ctrl + Y")})
         quick->addAction(tr(line));
     help->addSeparator();
     addCommand(help, "mInfo", tr("In&formation"), Command::Information);

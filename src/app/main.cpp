@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     auto* splash = new SplashWindow([&] {
         mainWindow.emplace(services);
         mainWindow->showMaximized();
+        // Asked once the window stands behind the question.
+        QTimer::singleShot(0, &*mainWindow, [&] { mainWindow->offerGameInProgress(); });
     });
     splash->load();
     splash->show();

@@ -56,6 +56,7 @@ void showCommandPanel(Game& game);
 // middle of the window; back to actual size.
 void magnifyAbout(Game& game, int steps, QPoint anchor);
 void magnifyStep(Game& game, int steps);
+void magnifyTo(Game& game, double magnification);
 void actualSize(Game& game);
 
 } // namespace Board

@@ -27,6 +27,11 @@ void magnifyStep(Game& game, int steps)
     show(game, Magnification::stepped(game.s.magnification, steps), nullptr);
 }
 
+void magnifyTo(Game& game, double magnification)
+{
+    show(game, Magnification::stepped(magnification, 0), nullptr);
+}
+
 void actualSize(Game& game)
 {
     const QPoint topLeft(0, 0);

@@ -28,6 +28,8 @@ enum Need : unsigned {
     kGridSettled = 4,     // no click into a box since the grid was laid
     kUnsavedChanges = 8,
     kViewMenuOffered = 16,
+    kSomethingToUndo = 32,
+    kSomethingToRedo = 64,
 };
 
 struct Row {
@@ -36,7 +38,7 @@ struct Row {
     unsigned needs;
 };
 
-constexpr std::array<Row, 19> kTable{{
+constexpr std::array<Row, 21> kTable{{
     {Command::PickImage, kBeforeTheCut, kNothing},
     {Command::PickGrid, kBeforeTheCut, kBoardPicture | kGridLinesHidden},
     {Command::AskForGrid, kBeforeTheCut, kBoardPicture},
@@ -45,6 +47,9 @@ constexpr std::array<Row, 19> kTable{{
     {Command::GatherPieces, phases({Phase::Playing}), kNothing},
     {Command::ClearPuzzle, kAnyPhase, kBoardPicture},
     {Command::SaveAsIs, phases({Phase::Playing}), kUnsavedChanges},
+    // From the cut or the resume on; a cleared board can be put back.
+    {Command::Undo, kAnyPhase, kSomethingToUndo},
+    {Command::Redo, kAnyPhase, kSomethingToRedo},
     {Command::ChooseArrangement, kBeforeTheCut, kNothing},
     {Command::OpenViewMenu, kAnyPhase, kViewMenuOffered},
     // The split between the areas and the magnification, by key or by menu,
@@ -68,6 +73,9 @@ unsigned needsMet(const GameState& s)
     if (!s.gridInQuestion) met |= kGridSettled;
     if (s.changedSinceSave) met |= kUnsavedChanges;
     if (s.viewMenuOffered) met |= kViewMenuOffered;
+    // A drag under way is a step to take back once it ends.
+    if (s.history.canUndo() || s.history.isOpen()) met |= kSomethingToUndo;
+    if (s.history.canRedo()) met |= kSomethingToRedo;
     return met;
 }
 } // namespace

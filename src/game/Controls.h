@@ -54,6 +54,8 @@ struct Controls {
     QAction* gatherByColourItem = nullptr;  // mColore
     QAction* edgePiecesFirstItem = nullptr; // mBordi
     QAction* clearItem = nullptr;           // mAzze
+    QAction* undoItem = nullptr;            // mUndo
+    QAction* redoItem = nullptr;            // mRedo
     QAction* translateOnlyItem = nullptr;   // mSpos
     QAction* rotateItem = nullptr;          // mRuot
     QAction* upsetItem = nullptr;           // mRove

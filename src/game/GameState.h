@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/History.h"
 #include "platform/FilePicture.h"
 #include "rules/Arrangement.h"
 #include "rules/Orientation.h"
@@ -82,6 +83,9 @@ struct GameState {
     // The saved game this board was taken up from, by its own name: finishing
     // the board deletes that file and no other.
     QString resumedSavePath;
+    // Where the player chose to save this game, its picture's folder not
+    // taking it: it is saved there again.
+    QString chosenSavePath;
 
     // Pieces, by number, as the deal or a saved game made them: one entry
     // more than there are pieces, the last never used.
@@ -91,9 +95,15 @@ struct GameState {
     // Where each piece's view lies: its top left corner, twips.
     std::vector<QPointF> piecePosition;
     int orientationRange = 0;
-    // Something a saved game records has changed since the game was dealt,
-    // resumed or saved.
+    // Something a saved game or a game kept for a crash records has changed
+    // since the game was dealt, resumed or saved: a move, a turn, a turn-over,
+    // a snap, a freeing, a gathering.
     bool changedSinceSave = false;
+    // Counts every change of the board, its dealing and taking up included:
+    // the game in progress is kept again whenever it moves on.
+    quint64 changeCount = 0;
+    // What can be taken back and done again.
+    History history;
 
     // Dragging.
     int draggedPiece = kNoPiece;
@@ -112,6 +122,12 @@ struct GameState {
     // paused for pending events can tell that the board changed under it.
     quint64 boardSerial = 0;
     quint64 gatherSerial = 0;
+
+    void markChanged()
+    {
+        changedSinceSave = true;
+        ++changeCount;
+    }
 
     int rows() const { return gridRows; }
     int columns() const { return gridColumns; }

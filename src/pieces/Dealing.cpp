@@ -45,7 +45,7 @@ void dealNewGame(Game& game)
 // One view per piece, each drawn where the state has it; false when the
 // scratch surface could not be had for a turned piece (the cut is then
 // abandoned).
-bool showPieces(Game& game, BusyPointer& busy)
+bool showPieces(Game& game, BusyPointer& busy, Placing placing)
 {
     GameState& s = game.s;
     Controls& c = game.c;
@@ -57,8 +57,10 @@ bool showPieces(Game& game, BusyPointer& busy)
     RepaintBatch dealing(c.board);
     for (int i = 0; i < count; ++i) {
         c.pieceViews->create(i);
-        // A view being dealt stands upright on its slot.
-        renderPiece(game, i, Orientation(s.pieceOrientation[i]).isOdd());
+        // A view being dealt stands upright on its slot; one put back lies
+        // where it lay.
+        renderPiece(game, i,
+                    placing == Placing::OnHomeCells && Orientation(s.pieceOrientation[i]).isOdd());
         // A turned piece needs the surface at its turned size, made anew.
         if (c.scratchSurface.image().isNull()) {
             abandonCut(game, busy, CutFailure::NoMemory, i + 1);
@@ -74,6 +76,7 @@ void beginPlay(Game& game)
     s.pieceCount = s.rows() * s.columns();
     s.phase = Phase::Playing;
     s.changedSinceSave = false;
+    ++s.changeCount;
     s.playClock.start(game.services.clockMilliseconds());
     showProgress(game);
     Board::placeGhostPicture(game);
@@ -87,17 +90,20 @@ bool validGrid(const GameState& s)
 
 void makePuzzle(Game& game)
 {
+    GameState& s = game.s;
+    s.history.clear();
+    s.chosenSavePath.clear();
     // A saved game whose cut failed is cut again as it was saved.
-    if (game.s.resumingGame) {
-        cutAndShowPieces(game);
+    if (s.resumingGame) {
+        cutAndShowPieces(game, Placing::OnHomeCells);
         return;
     }
-    if (!validGrid(game.s)) return;
+    if (!validGrid(s)) return;
     BusyPointer busy;
     if (!cutPicture(game, busy)) return;
-    ++game.s.boardSerial;
+    ++s.boardSerial;
     dealNewGame(game);
-    if (!showPieces(game, busy)) return;
+    if (!showPieces(game, busy, Placing::OnHomeCells)) return;
     beginPlay(game);
 }
 
@@ -116,7 +122,7 @@ void removePieces(Game& game)
     game.s.draggedPiece = kNoPiece;
 }
 
-bool cutAndShowPieces(Game& game)
+bool cutAndShowPieces(Game& game, Placing placing)
 {
     GameState& s = game.s;
     if (!validGrid(s) || s.pieceOrientation.size() != size_t(s.rows() * s.columns() + 1))
@@ -124,10 +130,11 @@ bool cutAndShowPieces(Game& game)
     BusyPointer busy;
     if (!cutPicture(game, busy)) return false;
     ++s.boardSerial;
-    for (int i = 0; i < s.rows() * s.columns(); ++i)
-        putOnSlot(s, i, i);
+    if (placing == Placing::OnHomeCells)
+        for (int i = 0; i < s.rows() * s.columns(); ++i)
+            putOnSlot(s, i, i);
     s.orientationRange = orientationRange(s);
-    if (!showPieces(game, busy)) return false;
+    if (!showPieces(game, busy, placing)) return false;
     beginPlay(game);
     return true;
 }

@@ -212,6 +212,7 @@ void gatherPieces(Game& game)
     const Claim claim{++s.gatherSerial, s.boardSerial};
     const std::vector<int> loose = hideLoosePieces(game);
     if (loose.empty()) return;
+    s.markChanged();
     // The player may act while the pieces are laid: what is enabled shows.
     if (game.showState) game.showState();
     if (GatherPlan::laysRows(int(loose.size())))

@@ -19,10 +19,14 @@ QString tempTurnedBitmapPath();
 // puts a saved game's pieces back when its own cut failed.
 void makePuzzle(Game& game);
 // Cuts the picture on the board into the pieces the state holds (a saved
-// game's, put in place), each on its home cell, shows each and starts play.
-// False when the memory for it could not be had: the player has been told,
-// and the board is left as it was before the cut.
-bool cutAndShowPieces(Game& game);
+// game's, put in place, or a whole game put back), shows each and starts
+// play. False when the memory for it could not be had: the player has been
+// told, and the board is left as it was before the cut.
+enum class Placing {
+    OnHomeCells, // each piece on its home cell, as a saved game is dealt
+    WhereTheyLay // each piece where the state says its view lies
+};
+bool cutAndShowPieces(Game& game, Placing placing);
 
 // Piece `index` where a piece dealt onto `slot` lies before it is drawn: on
 // the slot, in single precision, as views were first given their places.
@@ -60,7 +64,17 @@ bool isCarrying(const Game& game);
 // left click turns it, negative the other way); the drag goes on.
 void turnCarriedPiece(Game& game, int quarters);
 void checkCompletion(Game& game);
+// The board complete or not, as its pieces are: complete once every piece is
+// fixed, played on again once one is loose.
+void settleCompletion(Game& game);
 void hideOutline(Game& game);
+// On a big board every loose piece lies above every fixed one, in the order of
+// their numbers.
+void raiseLoosePieces(Game& game);
+// On a big board a fixed piece lies beneath every loose piece, so none
+// disappears under it; it stays above the grid lines and whatever else lies
+// under the pieces.
+void stackUnderLoosePieces(Game& game, int index);
 
 // The status line: the pieces placed of all and the time played since the cut
 // or the resume; empty while no board is dealt.

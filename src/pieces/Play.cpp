@@ -29,9 +29,8 @@ void placeOutline(Game& game, int index)
     }
 }
 
-// On a big board a piece snapped home goes beneath every loose piece, so none
-// disappears under it; it stays above the grid lines and whatever else lies
-// under the pieces.
+} // namespace
+
 void stackUnderLoosePieces(Game& game, int index)
 {
     const GameState& s = game.s;
@@ -49,6 +48,8 @@ void stackUnderLoosePieces(Game& game, int index)
         }
 }
 
+namespace {
+
 // Above every other piece, on a board where loose pieces are kept on top.
 void raiseIfBigBoard(Game& game, ImageView* view)
 {
@@ -59,6 +60,7 @@ void raiseIfBigBoard(Game& game, ImageView* view)
 void drawCode(Game& game, int index, int code, bool parityChanged)
 {
     game.s.pieceOrientation[index] = code;
+    game.s.markChanged();
     renderPiece(game, index, parityChanged);
 }
 
@@ -84,21 +86,19 @@ void snapIfHome(Game& game, int index)
     hideOutline(game);
     s.piecePlaced[index] = true;
     if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
-    s.changedSinceSave = true;
+    s.markChanged();
     checkCompletion(game);
     showProgress(game);
 }
 
 // A right press on a fixed piece: it is loose again, and a complete board
-// is played on, its time running on from where it stood.
+// is played on.
 void freePiece(Game& game, int index)
 {
     GameState& s = game.s;
     s.piecePlaced[index] = false;
-    if (s.phase == Phase::Complete) s.playClock.resume(game.services.clockMilliseconds());
-    s.phase = Phase::Playing;
-    game.c.completionBadge->setVisible(false);
-    s.changedSinceSave = true;
+    s.markChanged();
+    settleCompletion(game);
     showProgress(game);
 }
 } // namespace
@@ -110,6 +110,14 @@ void hideOutline(Game& game)
         line->setVisible(false);
 }
 
+void raiseLoosePieces(Game& game)
+{
+    const GameState& s = game.s;
+    for (int i = 0; i < s.pieceCount; ++i)
+        if (!s.isPlaced(i))
+            if (ImageView* view = game.c.pieceViews->at(i)) view->stackUnder(game.c.outlineTop);
+}
+
 void pressPiece(Game& game, int index, int button, int shift, double x, double y)
 {
     GameState& s = game.s;
@@ -119,10 +127,14 @@ void pressPiece(Game& game, int index, int button, int shift, double x, double y
     s.grabY = y;
     const DragRules::Gesture gesture =
         DragRules::gesture(s.isPlaced(index), button, shift, DragRules::allowedBy(s.arrangement));
-    switch (gesture) {
-    case DragRules::Gesture::Free: freePiece(game, index); return;
-    case DragRules::Gesture::Nothing: return;
-    default: break;
+    if (gesture == DragRules::Gesture::Nothing) return;
+    // Each gesture is one step to take back: a freeing and a turn at once, a
+    // drag with its wheel turns and its snap at its release.
+    s.history.begin(s);
+    if (gesture == DragRules::Gesture::Free) {
+        freePiece(game, index);
+        s.history.commit(s);
+        return;
     }
 
     s.draggedPiece = index;
@@ -132,10 +144,13 @@ void pressPiece(Game& game, int index, int button, int shift, double x, double y
 
     if (gesture == DragRules::Gesture::QuarterTurn) {
         turnPiece(game, index, Orientation(s.pieceOrientation[index]).quarterTurned().code(), true);
+        s.history.commit(s);
         return;
     }
-    if (gesture == DragRules::Gesture::TurnOver)
+    if (gesture == DragRules::Gesture::TurnOver) {
         turnPiece(game, index, Orientation(s.pieceOrientation[index]).turnedOver().code(), false);
+        s.history.commit(s);
+    }
     view->setPointer(PointerShape::SizeAll);
     // On a big board the piece being dragged passes above all others.
     if (s.draggedPiece == index) raiseIfBigBoard(game, view);
@@ -170,6 +185,7 @@ void dragPiece(Game& game, int index, double x, double y)
     }
     view->setPointer(PointerShape::SizeAll);
     movePiece(game, index, s.pointerX, s.pointerY);
+    s.markChanged();
     // Pieces a gathering lays meanwhile do not cover it either.
     raiseIfBigBoard(game, view);
     placeOutline(game, index);
@@ -208,6 +224,7 @@ void turnCarriedPiece(Game& game, int quarters)
 
 void releasePiece(Game& game, int index)
 {
+    game.s.history.commit(game.s);
     game.s.draggedPiece = kNoPiece;
     if (ImageView* view = game.c.pieceViews->at(index)) view->setPointer(PointerShape::Default);
     hideOutline(game);
@@ -228,6 +245,22 @@ void checkCompletion(Game& game)
     // no error. A saved file that was picked but refused is not this game's,
     // and stays.
     if (s.resumingGame && !s.resumedSavePath.isEmpty()) game.services.deleteFile(s.resumedSavePath);
+}
+
+void settleCompletion(Game& game)
+{
+    GameState& s = game.s;
+    for (int i = 0; i < s.pieceCount; ++i)
+        if (!s.isPlaced(i)) {
+            // A complete board played on: its time runs on from where it stood.
+            if (s.phase == Phase::Complete) {
+                s.playClock.resume(game.services.clockMilliseconds());
+                s.phase = Phase::Playing;
+                game.c.completionBadge->setVisible(false);
+            }
+            return;
+        }
+    if (s.phase != Phase::Complete) checkCompletion(game);
 }
 
 } // namespace Pieces

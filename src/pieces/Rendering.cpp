@@ -84,6 +84,7 @@ void fitPiecesToCells(Game& game)
     const int count = s.rows() * columns;
     const QPointF origin(s.gridLeft, s.gridTop);
     const QSizeF cell(s.cellWidth, s.cellHeight);
+    s.markChanged();
     RepaintBatch batch(game.c.board);
     for (int i = 0; i < count; ++i) {
         ImageView* view = game.c.pieceViews->at(i);

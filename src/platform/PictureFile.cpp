@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include "platform/BackgroundWriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -409,73 +409,6 @@ bool writeBmp(const QImage& picture, QSaveFile& file, QString* error)
     return true;
 }
 
-// One thread that runs the writes in order, started on first use.
-class BackgroundWriter {
-  public:
-    static BackgroundWriter& instance()
-    {
-        static BackgroundWriter writer;
-        return writer;
-    }
-
-    void post(std::function<void()> job)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!thread_.joinable()) {
-            thread_ = std::thread([this] { run(); });
-            // Quitting waits for the files, while the application still stands.
-            if (QCoreApplication::instance()) qAddPostRoutine(&PictureFile::waitForBackgroundSaves);
-        }
-        jobs_.push_back(std::move(job));
-        wake_.notify_one();
-    }
-
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-    }
-
-    ~BackgroundWriter()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-            wake_.notify_one();
-        }
-        if (thread_.joinable()) thread_.join();
-    }
-
-  private:
-    BackgroundWriter() = default;
-
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            // The queue is emptied before the thread ends, so no write is lost.
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            job();
-            job = nullptr; // lets go of the picture before anyone is told
-            lock.lock();
-            busy_ = false;
-            if (jobs_.empty()) idle_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<std::function<void()>> jobs_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
 } // namespace
 
 bool saveBmp(const QImage& picture, const QString& path, QString* error)
@@ -496,13 +429,13 @@ bool saveBmpInBackground(const QImage& picture, const QString& path, QString* er
         return false;
     }
     // From here on only the writer's thread touches the file.
-    BackgroundWriter::instance().post([picture, file] { writeBmp(picture, *file, nullptr); });
+    BackgroundWriter::post([picture, file] { writeBmp(picture, *file, nullptr); });
     return true;
 }
 
 void waitForBackgroundSaves()
 {
-    BackgroundWriter::instance().wait();
+    BackgroundWriter::wait();
 }
 
 QStringList readableExtensions()

@@ -83,6 +83,38 @@ SaveAnswer QtServices::askToSave(QWidget* owner, const QString& prompt, const QS
     return SaveAnswer::Cancel;
 }
 
+bool QtServices::askYesNo(QWidget* owner, const QString& prompt, const QString& title,
+                          const QString& yes, const QString& no)
+{
+    QMessageBox box(owner);
+    box.setText(prompt);
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    box.setIcon(QMessageBox::Question);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+QString QtServices::saveFileDialog(QWidget* owner, const QString& title,
+                                   const QString& suggestedPath, const QString& filterName,
+                                   const QString& patterns)
+{
+    QFileDialog dialog(owner, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(filterName + QStringLiteral(" (") +
+                         patterns.split(';', Qt::SkipEmptyParts).join(' ') + QLatin1Char(')'));
+    dialog.setDefaultSuffix(QStringLiteral("tsl"));
+    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
 QString QtServices::inputBox(QWidget* owner, const QString& prompt, const QString& title,
                              const QString& defaultAnswer)
 {

@@ -15,6 +15,10 @@ class QtServices : public Services {
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     SaveAnswer askToSave(QWidget* owner, const QString& prompt, const QString& title) override;
+    bool askYesNo(QWidget* owner, const QString& prompt, const QString& title, const QString& yes,
+                  const QString& no) override;
+    QString saveFileDialog(QWidget* owner, const QString& title, const QString& suggestedPath,
+                           const QString& filterName, const QString& patterns) override;
     void showModal(QDialog& dialog) override;
     void beep() override;
     double random() override;

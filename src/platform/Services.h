@@ -43,6 +43,21 @@ class Services {
     // One that cannot ask answers Cancel, which loses nothing.
     virtual SaveAnswer askToSave(QWidget* owner, const QString& prompt,
                                  const QString& title = QString());
+    // Asks `prompt` with two buttons, `yes` (the default) and `no`; true for
+    // `yes`. One that cannot ask answers `no`.
+    virtual bool askYesNo(QWidget* owner, const QString& prompt, const QString& title,
+                          const QString& yes, const QString& no);
+    // The save dialog, opening at `suggestedPath` and offering `filterName`
+    // (`patterns` separated by ";"): the path chosen, or an empty text when it
+    // is cancelled. One that cannot ask answers an empty text.
+    virtual QString saveFileDialog(QWidget* owner, const QString& title,
+                                   const QString& suggestedPath, const QString& filterName,
+                                   const QString& patterns);
+    // Where the player's documents go.
+    virtual QString documentsDirectory();
+    // The program's own data folder, made when missing; empty when there is
+    // none to be had.
+    virtual QString dataDirectory();
     virtual void showModal(QDialog& dialog) = 0;
     virtual void beep() = 0;
 

@@ -13,6 +13,8 @@ enum class Command {
     GatherPieces,
     ClearPuzzle,
     SaveAsIs,
+    Undo,
+    Redo,
     ChooseArrangement, // the Arrangement menu's items
     OpenViewMenu,      // the View menu, in the menu bar and as the pop-up
     EnlargeGridArea,

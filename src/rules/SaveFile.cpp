@@ -2,6 +2,7 @@
 
 #include "rules/GridInput.h"
 
+#include <QCryptographicHash>
 #include <optional>
 
 namespace SaveFile {
@@ -156,6 +157,11 @@ bool readsBack(const SavedGame& game)
             return false;
     }
     return true;
+}
+
+QByteArray digest(const QByteArray& savedGame)
+{
+    return QCryptographicHash::hash(savedGame, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace SaveFile

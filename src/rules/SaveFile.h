@@ -41,4 +41,7 @@ struct Parsed {
 // board. Nothing of a file that fails is used.
 Parsed parse(const QByteArray& bytes, int maxPieces);
 
+// What tells one saved game from another: a digest of its bytes.
+QByteArray digest(const QByteArray& savedGame);
+
 } // namespace SaveFile

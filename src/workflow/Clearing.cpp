@@ -1,12 +1,27 @@
 // Clearing the board: back to the start picture, no grid and no pieces.
 #include "board/BoardRoutines.h"
 #include "game/Game.h"
+#include "game/Records.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/Services.h"
 #include "workflow/WorkflowRoutines.h"
+
+#include <memory>
 
 namespace Workflow {
 
 void clearPuzzle(Game& game)
+{
+    GameState& s = game.s;
+    if (s.phase >= Phase::Playing) {
+        s.history.commit(s);
+        s.history.recordBoard(std::make_shared<const GameRecord>(
+            recordOf(s, s.playClock.elapsed(game.services.clockMilliseconds()))));
+    }
+    clearBoard(game);
+}
+
+void clearBoard(Game& game)
 {
     GameState& s = game.s;
     Controls& c = game.c;

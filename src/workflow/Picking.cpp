@@ -49,6 +49,37 @@ void startPicking(Game& game)
     s.viewMenuOffered = true;
 }
 
+// The saved game at picturePath taken up.
+void takeUpSavedGame(Game& game)
+{
+    game.s.resumingGame = true;
+    if (!SaveGame::resumeSavedGame(game)) game.services.messageBox(game.c.window, notAccepted(), 0);
+}
+
+// A picture with a saved game of it beside it: the player may continue that
+// game instead of starting a new one. True when picturePath names that saved
+// game now.
+bool offerSavedGameBeside(Game& game)
+{
+    GameState& s = game.s;
+    const QString beside = s.picturePath + QStringLiteral(".tsl");
+    if (!QFileInfo(beside).isFile()) return false;
+    if (!game.services.askYesNo(
+            game.c.window,
+            QCoreApplication::translate("Picture", "A game of this picture was saved beside it:\n"
+                                                   "%1\nContinue that game?")
+                .arg(beside),
+            QCoreApplication::translate("Picture", "Saved Game"),
+            QCoreApplication::translate("Picture", "Continue the Saved Game"),
+            QCoreApplication::translate("Picture", "New Game")))
+        return false;
+    s.picturePath = beside;
+    const GridInput::PathParts parts = GridInput::splitPath(beside);
+    s.pictureBaseName = parts.baseName;
+    s.pictureExtension = parts.extension;
+    return true;
+}
+
 // The dialog, in the folder the last one was left in.
 void choosePicture(Game& game)
 {
@@ -99,9 +130,8 @@ void takeUpChosenFile(Game& game)
     c.uprightSurface.setImage(QImage());
     PixelMemory::returnFreed();
 
-    if (s.pictureExtension == QLatin1String("tsl")) {
-        s.resumingGame = true;
-        if (!SaveGame::resumeSavedGame(game)) game.services.messageBox(c.window, notAccepted(), 0);
+    if (s.pictureExtension == QLatin1String("tsl") || offerSavedGameBeside(game)) {
+        takeUpSavedGame(game);
         return;
     }
 
@@ -115,6 +145,10 @@ void takeUpChosenFile(Game& game)
     s.phase = Phase::PictureLoaded;
     // The grid command offers its own captions again.
     s.tryGridCaptions = false;
+    // A new board: nothing of an earlier one is to be taken back or saved
+    // where it was.
+    s.history.clear();
+    s.chosenSavePath.clear();
 }
 
 } // namespace Workflow

@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+struct GameRecord;
 
 struct Game;
 
@@ -19,13 +20,36 @@ void takeUpChosenFile(Game& game);
 // "1 - Pick an Image" is enabled; false when it was not taken.
 bool takeUpDroppedFile(Game& game, const QString& path);
 
-// "Clear Puzzle": back to the start picture, no grid and no pieces.
+// "Clear Puzzle": back to the start picture, no grid and no pieces. A dealt
+// board is kept, to be put back by "Undo".
 void clearPuzzle(Game& game);
+// The same, keeping nothing.
+void clearBoard(Game& game);
 
 // The split between the reference picture and the grid area, in tenths of
 // the fitted size, with the pieces resized and gathered again.
 void enlargeGridArea(Game& game);
 void reduceGridArea(Game& game);
 void resetAreas(Game& game);
+// The reference picture, the grid and the pieces at the split the state
+// holds.
+void showAreas(Game& game);
+
+// "Gather Pieces", one step to take back.
+void gather(Game& game);
+
+// "Undo" and "Redo": the last step taken back, or done again. A drag under
+// way ends first, as one step.
+void undo(Game& game);
+void redo(Game& game);
+
+// Puts the game of `record` on the board exactly as it was: its picture, its
+// grid, its split between the areas, every piece where it lay, its time.
+// False when its picture cannot be loaded; nothing changed then.
+bool restoreGame(Game& game, const GameRecord& record);
+
+// At the start: a game left unfinished by a crash or a kill is offered to be
+// continued, exactly as it was, or discarded.
+void offerGameInProgress(Game& game);
 
 } // namespace Workflow

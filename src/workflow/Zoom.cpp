@@ -10,68 +10,93 @@
 namespace Workflow {
 
 namespace {
-// The rest of a zoom step once the reference view has its new size.
-void afterZoomStep(Game& game)
+// A step, once its size is set: the areas shown, the pieces gathered again.
+// Taken back as one step, when pieces are dealt.
+template <typename Change> void zoomStep(Game& game, Change change)
 {
-    game.c.referencePicture->resize(game.s.referenceViewWidth, game.s.referenceViewHeight);
-    if (game.s.phase >= Phase::GridDrawn) Board::drawGridLines(game);
-    Board::placeGhostPicture(game);
-    Board::hideCommandPanel(game);
-    if (game.s.phase >= Phase::Playing) Pieces::fitPiecesToCells(game);
-    Pieces::gatherPieces(game);
+    GameState& s = game.s;
+    const bool kept = s.phase >= Phase::Playing;
+    if (kept) s.history.begin(s);
+    if (change()) {
+        showAreas(game);
+        Pieces::gatherPieces(game);
+    }
+    if (kept) s.history.commit(s);
 }
-
 } // namespace
 
-void enlargeGridArea(Game& game)
+void showAreas(Game& game)
+{
+    const GameState& s = game.s;
+    game.c.referencePicture->resize(s.referenceViewWidth, s.referenceViewHeight);
+    if (s.phase >= Phase::GridDrawn) Board::drawGridLines(game);
+    Board::placeGhostPicture(game);
+    if (s.commandPanelShown)
+        Board::showCommandPanel(game);
+    else
+        Board::hideCommandPanel(game);
+    if (s.phase >= Phase::Playing) Pieces::fitPiecesToCells(game);
+}
+
+namespace {
+// The steps' sizes; each false when it is refused.
+bool reset(Game& game)
+{
+    GameState& s = game.s;
+    s.referenceViewWidth = s.referenceWidth;
+    s.referenceViewHeight = s.referenceHeight;
+    s.zoomLevel = 0;
+    s.commandPanelShown = true;
+    return true;
+}
+
+bool enlarge(Game& game)
 {
     GameState& s = game.s;
     if (s.referenceViewWidth < s.zoomStepX || s.referenceViewHeight < s.zoomStepY ||
         s.cellHeight >= s.referenceViewWidth) {
         game.services.beep();
-        return;
+        return false;
     }
     s.zoomLevel -= 1;
-    if (s.zoomLevel == 0) {
-        resetAreas(game);
-        return;
-    }
+    if (s.zoomLevel == 0) return reset(game);
     s.referenceViewWidth -= s.zoomStepX;
     s.referenceViewHeight -= s.zoomStepY;
-    afterZoomStep(game);
+    s.commandPanelShown = false;
+    return true;
 }
 
-void reduceGridArea(Game& game)
+bool reduce(Game& game)
 {
     GameState& s = game.s;
     const QSizeF screen = game.services.screenSizeTwips();
     if (s.referenceViewWidth >= screen.width() - Geometry::kZoomScreenMarginX ||
         s.referenceViewHeight >= screen.height() - Geometry::kZoomScreenMarginY) {
         game.services.beep();
-        return;
+        return false;
     }
     s.zoomLevel += 1;
-    if (s.zoomLevel == 0) {
-        resetAreas(game);
-        return;
-    }
+    if (s.zoomLevel == 0) return reset(game);
     s.referenceViewWidth += s.zoomStepX;
     s.referenceViewHeight += s.zoomStepY;
-    afterZoomStep(game);
+    s.commandPanelShown = false;
+    return true;
+}
+} // namespace
+
+void enlargeGridArea(Game& game)
+{
+    zoomStep(game, [&game] { return enlarge(game); });
+}
+
+void reduceGridArea(Game& game)
+{
+    zoomStep(game, [&game] { return reduce(game); });
 }
 
 void resetAreas(Game& game)
 {
-    GameState& s = game.s;
-    s.referenceViewWidth = s.referenceWidth;
-    s.referenceViewHeight = s.referenceHeight;
-    game.c.referencePicture->resize(s.referenceViewWidth, s.referenceViewHeight);
-    s.zoomLevel = 0;
-    if (s.phase >= Phase::GridDrawn) Board::drawGridLines(game);
-    Board::placeGhostPicture(game);
-    Board::showCommandPanel(game);
-    if (s.phase >= Phase::Playing) Pieces::fitPiecesToCells(game);
-    Pieces::gatherPieces(game);
+    zoomStep(game, [&game] { return reset(game); });
 }
 
 } // namespace Workflow

@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +37,32 @@ SaveAnswer FakeServices::askToSave(QWidget*, const QString& prompt, const QStrin
     const SaveAnswer answer = saveAnswers.front();
     saveAnswers.pop_front();
     return answer;
+}
+
+bool FakeServices::askYesNo(QWidget*, const QString& prompt, const QString& title, const QString&,
+                            const QString&)
+{
+    yesNoQuestions.push_back({prompt, title});
+    if (yesNoAnswers.empty()) return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
+QString FakeServices::saveFileDialog(QWidget*, const QString& title, const QString& suggestedPath,
+                                     const QString& filterName, const QString& patterns)
+{
+    saveDialogs.push_back({title, filterName, patterns, suggestedPath});
+    if (saveDialogAnswers.empty()) return QString();
+    const QString answer = saveDialogAnswers.front();
+    saveDialogAnswers.pop_front();
+    return answer;
+}
+
+QString FakeServices::dataDirectory()
+{
+    if (data.isEmpty() || !QDir().mkpath(data)) return QString();
+    return data;
 }
 
 void FakeServices::showModal(QDialog& dialog)

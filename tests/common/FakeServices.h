@@ -32,6 +32,13 @@ class FakeServices : public Services {
     std::deque<QString> inputAnswers;
     // Answers "save before leaving?" in order; Cancel when none is left.
     std::deque<SaveAnswer> saveAnswers;
+    // Answers the questions of two buttons in order; no when none is left.
+    std::deque<bool> yesNoAnswers;
+    // Answers the save dialogs in order; an empty text is a cancel.
+    std::deque<QString> saveDialogAnswers;
+    // The player's documents and the program's data folder: the test's own.
+    QString documents;
+    QString data;
     // Draws in order, cycling when exhausted; empty means 0.5 every time.
     std::vector<double> randoms;
     QSizeF screen{15360, 11520}; // 1024 x 768 pixels at 15 twips per pixel
@@ -42,6 +49,8 @@ class FakeServices : public Services {
     std::vector<Message> messages;
     std::vector<Question> questions;
     std::vector<Question> saveQuestions;
+    std::vector<Question> yesNoQuestions;
+    std::vector<Dialog> saveDialogs; // title, filter name, patterns, suggested path
     std::vector<Dialog> dialogs;
     std::vector<QString> deleted;
     QStringList modalWindows; // objectName or window title of each modal dialog shown
@@ -61,6 +70,12 @@ class FakeServices : public Services {
     QString inputBox(QWidget*, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     SaveAnswer askToSave(QWidget*, const QString& prompt, const QString& title) override;
+    bool askYesNo(QWidget*, const QString& prompt, const QString& title, const QString& yes,
+                  const QString& no) override;
+    QString saveFileDialog(QWidget*, const QString& title, const QString& suggestedPath,
+                           const QString& filterName, const QString& patterns) override;
+    QString documentsDirectory() override { return documents; }
+    QString dataDirectory() override;
     void showModal(QDialog& dialog) override;
     void beep() override { ++beeps; }
     double random() override;

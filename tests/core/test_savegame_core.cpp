@@ -1,9 +1,13 @@
 // The saved-game text: written byte for byte as players' files have it, read
 // back with every item checked before anything of the file is used.
 #include "rules/Arrangement.h"
+#include "rules/GameRecord.h"
 #include "rules/Orientation.h"
 #include "rules/SaveFile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -65,6 +69,9 @@ class SaveGameCoreTest : public QObject {
     void refusesBrokenFiles();
     void arrangementOfSavedMode_data();
     void arrangementOfSavedMode();
+    void gameInProgressReadsBackAsWritten();
+    void gameInProgressRefusesWhatIsNoGame_data();
+    void gameInProgressRefusesWhatIsNoGame();
 };
 
 void SaveGameCoreTest::writesTheExampleByteForByte()
@@ -265,6 +272,92 @@ void SaveGameCoreTest::arrangementOfSavedMode()
     QCOMPARE(read ? int(*read) : 0, arrangement);
     // A game is saved with the mode it was read with.
     if (read) QCOMPARE(Arrangements::savedMode(*read), mode);
+}
+
+namespace {
+GameRecord recordOfTwoByTwo()
+{
+    GameRecord r;
+    r.picturePath = QStringLiteral("/pictures/a \"cat\", 1.jpg");
+    r.savedGamePath = QStringLiteral("/pictures/a.jpg.TSL");
+    r.rowsTyped = QStringLiteral("02");
+    r.columnsTyped = QStringLiteral("2");
+    r.rows = r.columns = 2;
+    r.arrangement = Arrangement::Transparent;
+    r.placed = {true, false, false, false};
+    r.orientation = {0, 5, 2, 7};
+    r.slot = {2, 0, 3, 1};
+    r.position = {{2040, 120}, {2900.123456789, 3100.25}, {-0.1, 1e-9}, {12345.5, -600}};
+    r.zoomLevel = -3;
+    r.referenceViewWidth = 3599.999999;
+    r.referenceViewHeight = 2800.5;
+    r.commandPanelShown = false;
+    r.magnification = 2.5;
+    r.playedMilliseconds = 3 * 3600 * 1000 + 7;
+    r.unsavedChanges = true;
+    return r;
+}
+} // namespace
+
+void SaveGameCoreTest::gameInProgressReadsBackAsWritten()
+{
+    // Every number as it was, to the last bit: a board comes back to the twip.
+    const GameRecord r = recordOfTwoByTwo();
+    const GameRecordFile::Parsed parsed = GameRecordFile::parse(GameRecordFile::write(r), 999);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QVERIFY(parsed.record == r);
+    QCOMPARE(parsed.record.placedCount(), 1);
+}
+
+void SaveGameCoreTest::gameInProgressRefusesWhatIsNoGame_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // JSON
+    QTest::newRow("another format") << "format"
+                                    << "\"tessolina saved game\"";
+    QTest::newRow("a later version") << "version"
+                                     << "2";
+    QTest::newRow("one row") << "rows"
+                             << "\"1\"";
+    QTest::newRow("too many pieces") << "rows"
+                                     << "\"500\"";
+    QTest::newRow("no picture") << "picture"
+                                << "\"\"";
+    QTest::newRow("arrangement 5") << "arrangement"
+                                   << "5";
+    QTest::newRow("a zoom no step reaches") << "zoomLevel"
+                                            << "1000";
+    QTest::newRow("a fractional zoom") << "zoomLevel"
+                                       << "1.5";
+    QTest::newRow("magnified ten times") << "magnification"
+                                         << "10";
+    QTest::newRow("a negative time") << "played"
+                                     << "-5";
+    QTest::newRow("a reference picture out of reach") << "referenceViewWidth"
+                                                      << "1e300";
+    QTest::newRow("a piece missing") << "pieces"
+                                     << "[[1,0,2,0,0],[0,5,0,0,0],[0,2,3,0,0]]";
+    QTest::newRow("code 8") << "pieces"
+                            << "[[1,0,2,0,0],[0,8,0,0,0],[0,2,3,0,0],[0,7,1,0,0]]";
+    QTest::newRow("a slot off the board") << "pieces"
+                                          << "[[1,0,4,0,0],[0,5,0,0,0],[0,2,3,0,0],[0,7,1,0,0]]";
+    QTest::newRow("a piece far away") << "pieces"
+                                      << "[[1,0,2,0,0],[0,5,0,1e12,0],[0,2,3,0,0],[0,7,1,0,0]]";
+    QTest::newRow("a piece of text") << "pieces"
+                                     << "[[1,0,2,0,0],\"x\",[0,2,3,0,0],[0,7,1,0,0]]";
+}
+
+void SaveGameCoreTest::gameInProgressRefusesWhatIsNoGame()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QJsonObject o = QJsonDocument::fromJson(GameRecordFile::write(recordOfTwoByTwo())).object();
+    o[key] = QJsonDocument::fromJson("[" + value.toUtf8() + "]").array().at(0);
+    const GameRecordFile::Parsed parsed = GameRecordFile::parse(QJsonDocument(o).toJson(), 999);
+    QVERIFY(!parsed.ok());
+    QVERIFY(parsed.record == GameRecord());
+    // Bytes that are no JSON at all are refused as well.
+    QVERIFY(!GameRecordFile::parse("{\"format\": ", 999).ok());
 }
 
 QTEST_GUILESS_MAIN(SaveGameCoreTest)

@@ -549,7 +549,11 @@ class Soak {
         // The game is saved beside the picture on the board, whatever file a
         // cancelled or refused pick named since.
         const QString path = boardPicture_ + QStringLiteral(".tsl");
+        // Another board's game saved there before is replaced, as the player
+        // lets it be.
+        g_.services.yesNoAnswers = {true};
         c().saveItem->trigger();
+        g_.services.yesNoAnswers.clear();
         const QString message =
             g_.services.messages.size() > messages ? g_.services.lastMessage() : QString();
         if (message != "Game saved in " + path) {

@@ -803,7 +803,9 @@ void TestLanguages::shippedGuidesReadRight()
                                 "Reduce the Grid Area        (-)",
                                 "Reset equal Areas          (0)",
                                 "Progress and Time",
-                                "Ghost Picture"})
+                                "Ghost Picture",
+                                "&Undo",
+                                "Re&do"})
         names << QCoreApplication::translate("MainWindow", caption);
     for (const char* caption : {"Gather by Colour", "Edge Pieces First"})
         names << QCoreApplication::translate("MainWindow", caption);

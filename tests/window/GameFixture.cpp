@@ -15,6 +15,8 @@ GameFixture::GameFixture()
 {
     Twips::setPerPixel(15);
     services.directory = dir.path();
+    services.documents = dir.filePath(QStringLiteral("Documents"));
+    services.data = dir.filePath(QStringLiteral("data"));
     form = std::make_unique<MainWindow>(services);
     form->resize(1024, 740);
     form->show();

@@ -306,7 +306,7 @@ void TestAids::wheelTurnToUprightSnapsAtHome()
     const QPointF homeCentre(home.x() + g.s().cellWidth / 2, home.y() + g.s().cellHeight / 2);
     g.drag(0, homeCentre - QPointF(p->width() / 2, p->height() / 2), false);
     QVERIFY(!g.s().piecePlaced[0]);
-    QVERIFY(!g.c().saveItem->isEnabled());
+    QVERIFY(g.c().saveItem->isEnabled()); // a move is progress too
     wheel(p, -120, Qt::LeftButton);
     QCOMPARE(g.s().pieceOrientation[0], 0);
     QVERIFY(g.s().piecePlaced[0]);
@@ -457,7 +457,8 @@ void TestAids::progressThroughTheGame()
     Pieces::showProgress(g.form->game());
     QCOMPARE(line->text(), progress(3, 4, "1:01:12"));
 
-    // Saved, cleared, resumed: the count comes back, the time starts anew.
+    // Saved, cleared, resumed: the count comes back, and the time goes on
+    // from where it stood when the game was saved.
     g.trigger("mSalva");
     const QString saved = g.s().picturePath + ".tsl";
     g.click(g.c().clearButton);
@@ -465,10 +466,10 @@ void TestAids::progressThroughTheGame()
     g.services.clock += 1000;
     g.pick(saved);
     QCOMPARE(g.s().phase, Phase::Playing);
-    QCOMPARE(line->text(), progress(3, 4, "0:00"));
+    QCOMPARE(line->text(), progress(3, 4, "1:01:12"));
     g.services.clock += 2000;
     Pieces::showProgress(g.form->game());
-    QCOMPARE(line->text(), progress(3, 4, "0:02"));
+    QCOMPARE(line->text(), progress(3, 4, "1:01:14"));
 }
 
 void TestAids::timeRunsOnTheStatusLine()

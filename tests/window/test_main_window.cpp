@@ -211,7 +211,8 @@ void TestMainWindow::startPictureAndPanelLayout()
         (QStringList{"Drag: with Left Mouse Button", "Rotate: Ctrl + Left MouseClick",
                      "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick",
                      "Rotate both ways: Mouse Wheel while dragging", "Magnify:  Ctrl + Mouse Wheel",
-                     "Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button"}));
+                     "Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button",
+                     "Undo:  Ctrl + Z     Redo:  Ctrl + Y"}));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
     ImageView* ref = g.c().referencePicture;
