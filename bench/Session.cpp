@@ -5,6 +5,7 @@
 #include "board/BoardRoutines.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/PictureFile.h"
+#include "platform/Twips.h"
 #include "rules/GameRecord.h"
 #include "rules/Magnification.h"
 #include "savegame/InProgress.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,6 +69,7 @@ void Session::playOnce(const QString& path)
     gatherByColour();
     toggleGhost();
     wheelTurns();
+    selectAndCarry();
     takeBackAndKeep(result_.undoMemoryMiB < 0);
     record(QStringLiteral("zoom"), timedZoomStep());
     saveAndResume(path);
@@ -265,6 +268,84 @@ void Session::saveAndResume(const QString& path)
     requireAllPainted(QStringLiteral("resume"));
     // The next run picks the picture anew, not the game saved beside it.
     QFile::remove(path + QStringLiteral(".tsl"));
+}
+
+void Session::selectAndCarry()
+{
+    GameState& s = form_->state();
+    Controls& c = form_->controls();
+    form_->run(Command::GatherPieces);
+    paintNow();
+    // The first loose pieces in reading order, up to 300, and the rectangle
+    // around them; a point left of and above it is the background.
+    std::vector<int> loose;
+    for (int i = 0; i < s.pieceCount; ++i)
+        if (!s.isPlaced(i)) loose.push_back(i);
+    std::sort(loose.begin(), loose.end(), [&](int a, int b) {
+        const QPointF pa = s.piecePosition[a], pb = s.piecePosition[b];
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    loose.resize(std::min<size_t>(loose.size(), 300));
+    QRectF around;
+    for (int i : loose)
+        around |= QRectF(s.piecePosition[i],
+                         QSizeF(c.pieceViews->at(i)->width(), c.pieceViews->at(i)->height()));
+    QWidget* board = c.board;
+    auto boardMouse = [&](QEvent::Type type, QPointF twips, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        const QPointF at(Twips::toPixels(twips.x()), Twips::toPixels(twips.y()));
+        QMouseEvent event(type, at, board->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &event);
+    };
+    const QPointF from = around.topLeft() - QPointF(40, 40);
+    if (board->childAt(
+            QPoint(qRound(Twips::toPixels(from.x())), qRound(Twips::toPixels(from.y())))))
+        failHere(QStringLiteral("select: no background to start the rectangle on"));
+    boardMouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int steps = std::max(2, moves_ / 5);
+    for (int step = 1; step <= steps; ++step) {
+        const QPointF to = from + (around.bottomRight() - from) * step / steps;
+        timedUntilPainted(QStringLiteral("select"),
+                          [&] { boardMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+    }
+    boardMouse(QEvent::MouseButtonRelease, around.bottomRight(), Qt::LeftButton, Qt::NoButton);
+    paintNow();
+    if (s.selection.size() < loose.size())
+        failHere(QStringLiteral("select: %1 of %2 pieces selected")
+                     .arg(s.selection.size())
+                     .arg(loose.size()));
+    carrySelection(QStringLiteral("group_move"));
+    const QPointF middle = s.piecePosition[s.selection.front()];
+    Board::magnifyTo(form_->game(), Magnification::kLargest);
+    c.boardView->setMagnification(Magnification::kLargest,
+                                  c.boardView->toViewport(middle).toPoint());
+    paintNow();
+    carrySelection(QStringLiteral("group_move_4x"));
+    Board::actualSize(form_->game());
+    form_->run(Command::GatherPieces); // lets the selection go
+    paintNow();
+}
+
+void Session::carrySelection(const QString& key)
+{
+    GameState& s = form_->state();
+    const int carried = s.selection.front();
+    ImageView* view = form_->controls().pieceViews->at(carried);
+    const QPointF grab(view->QWidget::width() / 2.0, view->QWidget::height() / 2.0);
+    sendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    paintNow();
+    const QPointF other = s.piecePosition[s.selection.back()];
+    for (int m = 0; m < std::max(2, moves_ / 5); ++m) {
+        const double before = view->left();
+        const QPointF to = grab + QPointF(m % 2 ? -3 : 3, m % 4 < 2 ? 2 : -2);
+        timedUntilPainted(
+            key, [&] { sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+        if (view->left() == before) failHere(key + QStringLiteral(": the move was refused"));
+        if (m == 0 && s.selection.size() > 1 && s.piecePosition[s.selection.back()] == other)
+            failHere(key + QStringLiteral(": the selection was not carried along"));
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    paintNow();
 }
 
 void Session::takeBackAndKeep(bool measureMemory)

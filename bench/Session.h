@@ -45,6 +45,10 @@ class Session : public BenchWindow {
     // Turns a dragged piece with the wheel, a notch one way, then the other.
     void wheelTurns();
     void saveAndResume(const QString& path);
+    // Up to 300 loose pieces selected with the rectangle, its every step
+    // timed, then carried together at actual size and at four times.
+    void selectAndCarry();
+    void carrySelection(const QString& key);
     // A gathering taken back and done again, and the game in progress kept,
     // each timed; on the first run, what 1,000 steps to take back hold.
     void takeBackAndKeep(bool measureMemory);

@@ -282,6 +282,10 @@
         <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
         <translation>Rückgängig:  Strg + Z     Wiederholen:  Strg + Y</translation>
     </message>
+    <message>
+        <source>Carry Many:  Left Button over the Background, then Drag One</source>
+        <translation>Mehrere tragen:  linke Taste über den Hintergrund, dann eines ziehen</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

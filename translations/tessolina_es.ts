@@ -282,6 +282,10 @@
         <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
         <translation>Deshacer:  Ctrl + Z     Rehacer:  Ctrl + Y</translation>
     </message>
+    <message>
+        <source>Carry Many:  Left Button over the Background, then Drag One</source>
+        <translation>Llevar varias:  botón izquierdo sobre el fondo, luego arrastrar una</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -282,6 +282,10 @@
         <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
         <translation>Annuler :  Ctrl + Z     Rétablir :  Ctrl + Y</translation>
     </message>
+    <message>
+        <source>Carry Many:  Left Button over the Background, then Drag One</source>
+        <translation>Porter plusieurs :  bouton gauche sur le fond, puis en glisser une</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -282,6 +282,10 @@
         <source>Undo:  Ctrl + Z     Redo:  Ctrl + Y</source>
         <translation>Annulla:  Ctrl + Z     Ripeti:  Ctrl + Y</translation>
     </message>
+    <message>
+        <source>Carry Many:  Left Button over the Background, then Drag One</source>
+        <translation>Porta più pezzi:  tasto sinistro sullo sfondo, poi trascinane uno</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -4,6 +4,7 @@
 #include "board/BoardRoutines.h"
 #include "game/CommandTable.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/Twips.h"
 #include "rules/DragRules.h"
 #include "rules/GridInput.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
@@ -21,6 +23,9 @@ namespace {
 // character: the boxes take it as any text box does.
 constexpr int kDeleteCharacter = 127;
 constexpr int kShift = 1; // in the pointer handlers' shift codes
+// A press and release on the background closer than this (pixels) is a click,
+// which lets the selection go, not a rectangle.
+constexpr int kBandThreshold = 3;
 } // namespace
 
 InputDispatcher::InputDispatcher(MainWindow& window, Game& game) : window_(window), game_(game)
@@ -41,6 +46,7 @@ bool InputDispatcher::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
+    case QEvent::NativeGesture:
     case QEvent::KeyPress: break;
     default: return false;
     }
@@ -48,10 +54,11 @@ bool InputDispatcher::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != &window_) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: press(widget, *static_cast<QMouseEvent*>(event)); break;
-    case QEvent::MouseMove: move(widget, *static_cast<QMouseEvent*>(event)); break;
-    case QEvent::MouseButtonRelease: release(widget, *static_cast<QMouseEvent*>(event)); break;
+    case QEvent::MouseButtonDblClick: return press(widget, *static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove: return move(widget, *static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease: return release(widget, *static_cast<QMouseEvent*>(event));
     case QEvent::Wheel: return wheel(widget, *static_cast<QWheelEvent*>(event));
+    case QEvent::NativeGesture: return pinch(widget, *static_cast<QNativeGestureEvent*>(event));
     case QEvent::KeyPress: return key(widget, *static_cast<QKeyEvent*>(event));
     default: break;
     }
@@ -64,33 +71,47 @@ int InputDispatcher::pieceOf(const QWidget* widget) const
     return index == kTemplatePiece ? -1 : index;
 }
 
-bool InputDispatcher::isOnBoardBackground(const QWidget* widget, QPointF position) const
+Input::PressTarget InputDispatcher::targetOf(const QWidget* widget, QPointF position) const
 {
+    const Controls& c = game_.c;
+    if (pieceOf(widget) >= 0) return Input::PressTarget::Piece;
     // A button or label lets presses it has no use for pass on to the board;
-    // only a press on the background itself is the board's.
-    return widget == game_.c.board && !game_.c.board->childAt(position.toPoint());
+    // only a press on the background itself is the board's. Grid lines let
+    // every press through.
+    if (widget == c.board && !c.board->childAt(position.toPoint()))
+        return Input::PressTarget::Background;
+    return Input::PressTarget::Other;
 }
 
-void InputDispatcher::press(QWidget* widget, const QMouseEvent& event)
+bool InputDispatcher::isOnBoard(const QWidget* widget) const
+{
+    const QWidget* viewport = game_.c.boardView->viewport();
+    return widget == viewport || viewport->isAncestorOf(widget);
+}
+
+bool InputDispatcher::press(QWidget* widget, const QMouseEvent& event)
 {
     Controls& c = game_.c;
     const int button = MouseCode::button(event.button());
-    if (const int piece = pieceOf(widget); piece >= 0) {
-        // A new drag turns its piece from a whole notch.
-        wheelRemainder_ = 0;
-        const QPointF at = static_cast<ImageView*>(widget)->relativeTwips(event.position());
-        Pieces::pressPiece(game_, piece, button, MouseCode::shift(event.modifiers()), at.x(),
-                           at.y());
-        window_.showState();
-        return;
-    }
-    if (isOnBoardBackground(widget, event.position())) {
-        switch (Input::backgroundGesture(button, game_.s.phase > Phase::Start)) {
-        case Input::BackgroundGesture::ViewMenu: c.viewMenu->popup(QCursor::pos()); break;
-        case Input::BackgroundGesture::Pan: c.boardView->startPan(event.globalPosition()); break;
-        case Input::BackgroundGesture::Nothing: break;
+    // A pan or a rectangle whose button went up unseen (its release went to
+    // another window) is over.
+    if (c.boardView->isPanning() && !(event.buttons() & Qt::MiddleButton)) c.boardView->endPan();
+    if (band_ && !(event.buttons() & Qt::LeftButton)) finishBand(bandFrom_);
+    // A press goes on to whatever else lies under it on the way to the board
+    // (a label lets it through): it is read once, where it lands first.
+    if (c.boardView->isPanning() || band_) return false;
+    if (isOnBoard(widget)) {
+        const Input::PressTarget target = targetOf(widget, event.position());
+        switch (Input::pressGesture(target, button, game_.s.phase > Phase::Start)) {
+        case Input::PressGesture::Pan: c.boardView->startPan(event.globalPosition()); return false;
+        case Input::PressGesture::ViewMenu: c.viewMenu->popup(QCursor::pos()); return false;
+        case Input::PressGesture::Select:
+            band_ = boardTwips(event.globalPosition());
+            bandFrom_ = event.globalPosition();
+            return false;
+        case Input::PressGesture::Piece: pressPiece(widget, event); return false;
+        case Input::PressGesture::Nothing: break;
         }
-        return;
     }
     // A disabled box takes no click: during a game it must not take the grid
     // away.
@@ -100,33 +121,82 @@ void InputDispatcher::press(QWidget* widget, const QMouseEvent& event)
         Board::gridBoxClicked(game_);
         window_.showState();
     }
+    return false;
 }
 
-void InputDispatcher::move(QWidget* widget, const QMouseEvent& event)
+void InputDispatcher::pressPiece(QWidget* widget, const QMouseEvent& event)
+{
+    // A new drag turns its piece from a whole notch.
+    wheelRemainder_ = 0;
+    const QPointF at = static_cast<ImageView*>(widget)->relativeTwips(event.position());
+    Pieces::pressPiece(game_, pieceOf(widget), MouseCode::button(event.button()),
+                       MouseCode::shift(event.modifiers()), at.x(), at.y());
+    window_.showState();
+}
+
+QPointF InputDispatcher::boardTwips(QPointF globalPosition) const
+{
+    const QPointF on = game_.c.board->mapFromGlobal(globalPosition);
+    const double m = game_.c.boardView->magnification();
+    return QPointF(Twips::fromPixels(on.x(), m), Twips::fromPixels(on.y(), m));
+}
+
+bool InputDispatcher::move(QWidget* widget, const QMouseEvent& event)
 {
     Controls& c = game_.c;
-    if (const int piece = pieceOf(widget); piece >= 0) {
-        // Near the window's edge, a carried piece takes the board along.
-        if (event.buttons() != Qt::NoButton && game_.s.draggedPiece != kNoPiece)
-            c.boardView->carry(widget, event.globalPosition(), event.buttons(), event.modifiers());
-        const QPointF at = static_cast<ImageView*>(widget)->relativeTwips(event.position());
-        Pieces::dragPiece(game_, piece, at.x(), at.y());
-        window_.showState();
-        return;
+    if (c.boardView->isPanning()) {
+        c.boardView->panTo(event.globalPosition());
+        return false;
     }
-    if (widget == c.board && c.boardView->isPanning()) c.boardView->panTo(event.globalPosition());
-}
-
-void InputDispatcher::release(QWidget* widget, const QMouseEvent& event)
-{
-    Controls& c = game_.c;
-    if (const int piece = pieceOf(widget); piece >= 0) {
+    if (band_) {
+        if (event.buttons() & Qt::LeftButton)
+            Pieces::showSelectionBand(
+                game_, QRectF(*band_, boardTwips(event.globalPosition())).normalized());
+        return false;
+    }
+    const int piece = pieceOf(widget);
+    if (piece < 0) return false;
+    const QPointF at = static_cast<ImageView*>(widget)->relativeTwips(event.position());
+    Pieces::dragPiece(game_, piece, at.x(), at.y());
+    // Near the window's edge, a carried piece takes the board along; a piece
+    // no longer carried (it snapped home) takes it no further.
+    if (event.buttons() != Qt::NoButton && Pieces::isCarrying(game_))
+        c.boardView->carry(widget, event.globalPosition(), event.buttons(), event.modifiers());
+    else
         c.boardView->stopCarrying();
-        Pieces::releasePiece(game_, piece);
-        window_.showState();
-        return;
+    window_.showState();
+    return false;
+}
+
+bool InputDispatcher::release(QWidget* widget, const QMouseEvent& event)
+{
+    Controls& c = game_.c;
+    if (c.boardView->isPanning()) {
+        if (event.button() == Qt::MiddleButton) c.boardView->endPan();
+        return false;
     }
-    if (widget == c.board && event.button() == Qt::MiddleButton) c.boardView->endPan();
+    if (band_) {
+        if (event.button() == Qt::LeftButton) finishBand(event.globalPosition());
+        return false;
+    }
+    const int piece = pieceOf(widget);
+    if (piece < 0) return false;
+    c.boardView->stopCarrying();
+    Pieces::releasePiece(game_, piece);
+    window_.showState();
+    return false;
+}
+
+void InputDispatcher::finishBand(QPointF globalPosition)
+{
+    const QPointF moved = globalPosition - bandFrom_;
+    // A click on the bare background lets the selection go; a rectangle keeps
+    // what it touches.
+    if (std::abs(moved.x()) < kBandThreshold && std::abs(moved.y()) < kBandThreshold)
+        Pieces::letSelectionGo(game_);
+    Pieces::hideSelectionBand(game_);
+    band_.reset();
+    window_.showState();
 }
 
 bool InputDispatcher::wheel(QWidget* widget, const QWheelEvent& event)
@@ -141,7 +211,7 @@ bool InputDispatcher::wheel(QWidget* widget, const QWheelEvent& event)
     QWidget* viewport = c.boardView->viewport();
     if (gesture != Input::WheelGesture::TurnCarriedPiece && widget != viewport) return false;
     if (gesture == Input::WheelGesture::Scroll) {
-        c.boardView->scrollByWheel(event.angleDelta(), shift & kShift);
+        c.boardView->scrollByWheel(event.angleDelta(), event.pixelDelta(), shift & kShift);
         return true;
     }
     // A part of a notch turned for one gesture does not count for another.
@@ -151,9 +221,11 @@ bool InputDispatcher::wheel(QWidget* widget, const QWheelEvent& event)
     }
     if (gesture == Input::WheelGesture::Magnify) {
         // A notch away from the player magnifies.
-        if (const int steps = DragRules::wheelNotches(wheelRemainder_, event.angleDelta().y()))
+        if (const int steps = DragRules::wheelNotches(wheelRemainder_, event.angleDelta().y())) {
+            Pieces::endDrag(game_);
             Board::magnifyAbout(game_, steps,
                                 viewport->mapFromGlobal(event.globalPosition()).toPoint());
+        }
         window_.showState();
         return true;
     }
@@ -169,12 +241,29 @@ bool InputDispatcher::wheel(QWidget* widget, const QWheelEvent& event)
     return true;
 }
 
+bool InputDispatcher::pinch(QWidget* widget, const QNativeGestureEvent& event)
+{
+    if (event.gestureType() != Qt::ZoomNativeGesture || !isOnBoard(widget)) return false;
+    // The board grows as the fingers spread, about the point between them.
+    Pieces::endDrag(game_);
+    const QPoint anchor =
+        game_.c.boardView->viewport()->mapFromGlobal(event.globalPosition()).toPoint();
+    Board::magnifyBy(game_, 1 + event.value(), anchor);
+    window_.showState();
+    return true;
+}
+
 bool InputDispatcher::key(QWidget* widget, const QKeyEvent& event)
 {
     // The window sees every character key first, once, as it reaches the
     // focused control; the key then goes on to that control unchanged.
     QWidget* first = window_.focusWidget() ? window_.focusWidget() : &window_;
     if (widget != first) return false;
+    if (event.key() == Qt::Key_Escape && !game_.s.selection.empty()) {
+        Pieces::letSelectionGo(game_);
+        window_.showState();
+        return false;
+    }
     const QString text = event.text();
     if (text.size() != 1) return false;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "rules/Commands.h"
+
 #include <QObject>
 #include <QPointF>
+#include <optional>
 
 class MainWindow;
 class QKeyEvent;
 class QMouseEvent;
+class QNativeGestureEvent;
 class QWheelEvent;
 class QWidget;
 struct Game;
 
-// The one way in for the pointer, the wheel and the keys of the main window:
-// every such event on any of its widgets comes here first. It asks the rules
-// what the event means (Input, DragRules), runs the routine and has the
-// window show the state. The events then go on to their widgets, which only
-// take them.
+// The one way in for the pointer, the wheel, the touchpad's pinch and the
+// keys of the main window: every such event on any of its widgets comes here
+// first. It asks the rules what the event means (Input, DragRules), runs the
+// routine and has the window show the state. The events then go on to their
+// widgets, which only take them.
 class InputDispatcher : public QObject {
     Q_OBJECT
   public:
@@ -27,16 +31,20 @@ class InputDispatcher : public QObject {
   private:
     // The number of the piece whose view `widget` is, or -1.
     int pieceOf(const QWidget* widget) const;
-    bool isOnBoardBackground(const QWidget* widget, QPointF position) const;
+    Input::PressTarget targetOf(const QWidget* widget, QPointF position) const;
+    bool isOnBoard(const QWidget* widget) const;
+    // A point of the screen on the board, in twips.
+    QPointF boardTwips(QPointF globalPosition) const;
 
-    void press(QWidget* widget, const QMouseEvent& event);
-    void move(QWidget* widget, const QMouseEvent& event);
-    void release(QWidget* widget, const QMouseEvent& event);
-    // True when the wheel was the game's: it turned the carried piece,
-    // magnified or scrolled the board.
+    // Each true when the event is not to go on to its widget.
+    bool press(QWidget* widget, const QMouseEvent& event);
+    bool move(QWidget* widget, const QMouseEvent& event);
+    bool release(QWidget* widget, const QMouseEvent& event);
     bool wheel(QWidget* widget, const QWheelEvent& event);
-    // True when the key is not to go on to the focused control.
+    bool pinch(QWidget* widget, const QNativeGestureEvent& event);
     bool key(QWidget* widget, const QKeyEvent& event);
+    void pressPiece(QWidget* widget, const QMouseEvent& event);
+    void finishBand(QPointF globalPosition);
     void characterKey(int characterCode);
 
     MainWindow& window_;
@@ -44,4 +52,8 @@ class InputDispatcher : public QObject {
     // What is left of a wheel notch, for the gesture it was turned for.
     int wheelRemainder_ = 0;
     int wheelGesture_ = -1;
+    // The corner a rectangle over the background started at (twips), and
+    // where the pointer was then.
+    std::optional<QPointF> band_;
+    QPointF bandFrom_;
 };

@@ -103,6 +103,11 @@ void MainWindow::load()
 
 void MainWindow::run(Command command)
 {
+    // A command ends a drag under way: the piece stays where the command
+    // puts it.
+    if (command != Command::TypeGrid && command != Command::ChooseArrangement &&
+        command != Command::OpenViewMenu)
+        Pieces::endDrag(game_);
     switch (command) {
     case Command::PickImage: Workflow::pickImage(game_); break;
     case Command::PickGrid: Board::pickGrid(game_); break;

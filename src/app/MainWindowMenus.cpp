@@ -196,6 +196,7 @@ void MainWindow::buildHelpMenu()
           QT_TR_NOOP("Rotate both ways: Mouse Wheel while dragging"),
           QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
           QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button"),
+          QT_TR_NOOP("Carry Many:  Left Button over the Background, then Drag One"),
           QT_TR_NOOP("Undo:  Ctrl + Z     Redo:  Ctrl + Y")})
         quick->addAction(tr(line));
     help->addSeparator();

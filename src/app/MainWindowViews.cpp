@@ -185,7 +185,7 @@ void MainWindow::buildPieceTemplate()
 }
 
 // The drag outline: dark top and left edges, background-coloured bottom and
-// right ones.
+// right ones; and the selecting rectangle.
 void MainWindow::buildOutline()
 {
     Controls& c = controls_;
@@ -195,6 +195,9 @@ void MainWindow::buildOutline()
     c.outlineLeft = makeLine("liOv", 1, lineColour);
     c.outlineBottom = makeLine("liS", 2, background);
     c.outlineRight = makeLine("liE", 2, background);
+    // Over every piece: the rectangle that selects them.
+    c.selectionBand = new BandView(c.board);
+    c.selectionBand->setObjectName(QStringLiteral("SelectionBand"));
 }
 
 LineView* MainWindow::makeGridLine(const LineView* model)

@@ -57,6 +57,9 @@ void showCommandPanel(Game& game);
 void magnifyAbout(Game& game, int steps, QPoint anchor);
 void magnifyStep(Game& game, int steps);
 void magnifyTo(Game& game, double magnification);
+// A pinch of the touchpad: larger by `factor` about `anchor`, within actual
+// size and the largest magnification.
+void magnifyBy(Game& game, double factor, QPoint anchor);
 void actualSize(Game& game);
 
 } // namespace Board

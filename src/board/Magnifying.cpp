@@ -4,6 +4,8 @@
 #include "game/Game.h"
 #include "rules/Magnification.h"
 
+#include <algorithm>
+
 namespace Board {
 
 namespace {
@@ -30,6 +32,13 @@ void magnifyStep(Game& game, int steps)
 void magnifyTo(Game& game, double magnification)
 {
     show(game, Magnification::stepped(magnification, 0), nullptr);
+}
+
+void magnifyBy(Game& game, double factor, QPoint anchor)
+{
+    const double m = std::clamp(game.s.magnification * factor, Magnification::kActualSize,
+                                Magnification::kLargest);
+    if (m != game.s.magnification) show(game, m, &anchor);
 }
 
 void actualSize(Game& game)

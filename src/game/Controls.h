@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BandView.h"
 #include "platform/BoardView.h"
 #include "platform/ImageView.h"
 #include "platform/LineView.h"
@@ -66,6 +67,7 @@ struct Controls {
     ViewSet<ImageView>* pieceViews = nullptr; // ImA: template at 999, pieces from 0
     ViewSet<LineView>* rowLines = nullptr;    // liO
     ViewSet<LineView>* columnLines = nullptr; // Liv
+    BandView* selectionBand = nullptr;        // SelectionBand: the rectangle that selects
     // The drag outline.
     LineView* outlineTop = nullptr;    // liN
     LineView* outlineLeft = nullptr;   // liOv

@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 // How far the game on the board has come.
@@ -105,6 +106,9 @@ struct GameState {
     // What can be taken back and done again.
     History history;
 
+    // The loose pieces selected to be carried together, in ascending order.
+    std::vector<int> selection;
+
     // Dragging.
     int draggedPiece = kNoPiece;
     double grabX = 0, grabY = 0;
@@ -145,6 +149,10 @@ struct GameState {
         return index >= 0 && index < pieceCount && index < static_cast<int>(piecePlaced.size()) &&
                index < static_cast<int>(pieceOrientation.size()) &&
                index < static_cast<int>(piecePosition.size());
+    }
+    bool isSelected(int index) const
+    {
+        return std::binary_search(selection.begin(), selection.end(), index);
     }
     bool isPlaced(int index) const
     {

@@ -110,6 +110,7 @@ void makePuzzle(Game& game)
 void removePieces(Game& game)
 {
     Controls& c = game.c;
+    letSelectionGo(game);
     std::vector<int> pieces;
     c.pieceViews->forEach([&pieces](int index, ImageView*) {
         if (index != kTemplatePiece) pieces.push_back(index);
@@ -118,8 +119,7 @@ void removePieces(Game& game)
     for (int index : pieces)
         c.pieceViews->remove(index);
     removing.end();
-    hideOutline(game);
-    game.s.draggedPiece = kNoPiece;
+    endDrag(game);
 }
 
 bool cutAndShowPieces(Game& game, Placing placing)

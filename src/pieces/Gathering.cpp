@@ -209,6 +209,9 @@ void gatherPieces(Game& game)
 {
     GameState& s = game.s;
     if (s.phase < Phase::Playing) return;
+    // A drag under way ends where it is; the gathering lays every loose piece.
+    endDrag(game);
+    letSelectionGo(game);
     const Claim claim{++s.gatherSerial, s.boardSerial};
     const std::vector<int> loose = hideLoosePieces(game);
     if (loose.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QtGlobal>
@@ -75,6 +76,17 @@ void raiseLoosePieces(Game& game);
 // disappears under it; it stays above the grid lines and whatever else lies
 // under the pieces.
 void stackUnderLoosePieces(Game& game, int index);
+
+// The selection: loose pieces carried together. A rectangle drawn over the
+// background selects every loose piece it touches, as it is drawn.
+void showSelectionBand(Game& game, const QRectF& band);
+void hideSelectionBand(Game& game);
+void letSelectionGo(Game& game);
+// Piece `index`'s rings, as the state has it selected or not.
+void showMarks(Game& game, int index);
+// A drag under way ends where it is, as one step to take back: no outline,
+// no board taken along at the window's edge.
+void endDrag(Game& game);
 
 // The status line: the pieces placed of all and the time played since the cut
 // or the resume; empty while no board is dealt.

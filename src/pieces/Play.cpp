@@ -2,6 +2,7 @@
 // carries it home, and the board's completion.
 #include "game/Game.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "rules/DragRules.h"
 #include "rules/GatherPlan.h"
@@ -50,6 +51,28 @@ void stackUnderLoosePieces(Game& game, int index)
 
 namespace {
 
+// Where the pieces of a drag may go.
+DragRules::Scene dragScene(const Game& game)
+{
+    const GameState& s = game.s;
+    return {Geometry::boardReach(game.services.screenSizeTwips(),
+                                 s.gridTop + s.rows() * s.cellHeight, s.cellHeight),
+            QRectF(Geometry::kReferenceLeft, Geometry::kReferenceTop, s.referenceViewWidth,
+                   s.referenceViewHeight),
+            s.commandPanelShown, Geometry::rowsColumnsLabelRect(s.referenceHeight)};
+}
+
+// The other pieces a drag of `index` carries: the rest of the selection, when
+// it is selected.
+std::vector<int> carriedAlong(const GameState& s, int index)
+{
+    std::vector<int> along;
+    if (!s.isSelected(index)) return along;
+    for (int piece : s.selection)
+        if (piece != index && !s.isPlaced(piece)) along.push_back(piece);
+    return along;
+}
+
 // Above every other piece, on a board where loose pieces are kept on top.
 void raiseIfBigBoard(Game& game, ImageView* view)
 {
@@ -85,6 +108,11 @@ void snapIfHome(Game& game, int index)
     movePiece(game, index, home.x(), home.y());
     hideOutline(game);
     s.piecePlaced[index] = true;
+    // Fixed, it is carried no more.
+    if (s.isSelected(index)) {
+        s.selection.erase(std::find(s.selection.begin(), s.selection.end(), index));
+        showMarks(game, index);
+    }
     if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
     s.markChanged();
     checkCompletion(game);
@@ -102,6 +130,19 @@ void freePiece(Game& game, int index)
     showProgress(game);
 }
 } // namespace
+
+void endDrag(Game& game)
+{
+    GameState& s = game.s;
+    if (s.draggedPiece != kNoPiece) {
+        s.history.commit(s);
+        if (ImageView* view = game.c.pieceViews->at(s.draggedPiece))
+            view->setPointer(PointerShape::Default);
+    }
+    s.draggedPiece = kNoPiece;
+    hideOutline(game);
+    game.c.boardView->stopCarrying();
+}
 
 void hideOutline(Game& game)
 {
@@ -170,21 +211,32 @@ void dragPiece(Game& game, int index, double x, double y)
     s.pointerX += x - s.grabX;
     s.pointerY += y - s.grabY;
 
-    const DragRules::Scene scene{
-        Geometry::boardReach(game.services.screenSizeTwips(), s.gridTop + s.rows() * s.cellHeight,
-                             s.cellHeight),
-        QRectF(Geometry::kReferenceLeft, Geometry::kReferenceTop, s.referenceViewWidth,
-               s.referenceViewHeight),
-        s.commandPanelShown, Geometry::rowsColumnsLabelRect(s.referenceHeight)};
-    if (DragRules::refusal(s.pointerX, s.pointerY, pieceSize(s, index), scene) !=
-        DragRules::Refusal::None) {
+    // A selected piece carries the other selected pieces along, by as much as
+    // it moves; where one of them may not go, none goes.
+    const QPointF by = QPointF(s.pointerX, s.pointerY) - s.piecePosition[index];
+    const std::vector<int> along = carriedAlong(s, index);
+    const DragRules::Scene scene = dragScene(game);
+    auto refused = [&](QPointF at, int piece) {
+        return DragRules::refusal(at.x(), at.y(), pieceSize(s, piece), scene) !=
+               DragRules::Refusal::None;
+    };
+    bool refuse = refused(QPointF(s.pointerX, s.pointerY), index);
+    for (size_t k = 0; k < along.size() && !refuse; ++k)
+        refuse = refused(s.piecePosition[along[k]] + by, along[k]);
+    if (refuse) {
         view->setPointer(PointerShape::NoDrop);
         s.pointerX = keptX;
         s.pointerY = keptY;
         return;
     }
     view->setPointer(PointerShape::SizeAll);
-    movePiece(game, index, s.pointerX, s.pointerY);
+    {
+        RepaintBatch moving(along.empty() ? nullptr : game.c.board);
+        for (int piece : along)
+            movePiece(game, piece, s.piecePosition[piece].x() + by.x(),
+                      s.piecePosition[piece].y() + by.y());
+        movePiece(game, index, s.pointerX, s.pointerY);
+    }
     s.markChanged();
     // Pieces a gathering lays meanwhile do not cover it either.
     raiseIfBigBoard(game, view);

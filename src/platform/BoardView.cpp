@@ -227,12 +227,20 @@ void BoardView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void BoardView::scrollByWheel(QPoint angleDelta, bool sideways)
+void BoardView::scrollByWheel(QPoint angleDelta, QPoint pixelDelta, bool sideways)
 {
-    int dx = angleDelta.x(), dy = angleDelta.y();
-    if (sideways && dx == 0) std::swap(dx, dy);
-    const int perNotch = QApplication::wheelScrollLines() * kWheelLinePixels;
-    scrollByPixels(-dx * perNotch / kNotch, -dy * perNotch / kNotch);
+    QPointF by;
+    if (!pixelDelta.isNull()) {
+        by = QPointF(pixelDelta);
+    } else {
+        const double perNotch = QApplication::wheelScrollLines() * kWheelLinePixels;
+        by = QPointF(angleDelta) * perNotch / kNotch;
+    }
+    if (sideways && by.x() == 0) by = QPointF(by.y(), 0);
+    scrollRemainder_ -= by;
+    const int dx = int(scrollRemainder_.x()), dy = int(scrollRemainder_.y());
+    scrollRemainder_ -= QPointF(dx, dy);
+    scrollByPixels(dx, dy);
 }
 
 void BoardView::startPan(QPointF globalPos)

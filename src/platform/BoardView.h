@@ -58,8 +58,10 @@ class BoardView : public QScrollArea {
     void scrollByPixels(int dx, int dy);
     // A turn of the wheel, `angleDelta` in eighths of a degree: as many lines
     // as the desktop scrolls a notch, sideways with `sideways` (a notch away
-    // from the player towards the left, as in web browsers).
-    void scrollByWheel(QPoint angleDelta, bool sideways);
+    // from the player towards the left, as in web browsers). A touchpad's
+    // `pixelDelta`, when it gives one, is scrolled as it is. Parts of a pixel
+    // add up, so that fine scrolling scrolls all it says.
+    void scrollByWheel(QPoint angleDelta, QPoint pixelDelta, bool sideways);
 
     // The board in the hand: from a press at `globalPos`, it follows the
     // pointer until the pan ends.
@@ -74,6 +76,8 @@ class BoardView : public QScrollArea {
     void carry(QWidget* view, QPointF globalPos, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers);
     void stopCarrying();
+    // Whether a carried piece near the window's edge is scrolling the board.
+    bool takesTheBoardAlong() const { return edgeTimer_.isActive(); }
 
     // Sizes the board to hold every view that shows, and at least the window.
     void updateExtent();
@@ -114,6 +118,7 @@ class BoardView : public QScrollArea {
     Qt::MouseButtons buttons_;
     Qt::KeyboardModifiers modifiers_;
     bool panning_ = false;
+    QPointF scrollRemainder_; // pixels the wheel turned that are not scrolled yet
     QPointF panStart_;
     QPoint scrollAtPanStart_;
 };

@@ -152,6 +152,40 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull() || QWidget::width() <= 0 || QWidget::height() <= 0) return;
     QPainter painter(this);
+    paintPicture(painter);
+    if (marks_) paintMarks(painter);
+}
+
+void ImageView::setMarks(int marks)
+{
+    if (marks == marks_) return;
+    marks_ = marks;
+    update();
+}
+
+void ImageView::paintMarks(QPainter& painter)
+{
+    painter.setOpacity(1);
+    const bool focused = marks_ & kFocused;
+    const int width = focused ? 3 : 2;
+    // The dark ring outside, the light one inside it.
+    const QRectF outer =
+        QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+    const QRectF inner = outer.adjusted(width, width, -width, -width);
+    const Qt::PenStyle style = focused ? Qt::SolidLine : Qt::DashLine;
+    painter.setPen(QPen(Qt::black, width, style));
+    painter.drawRect(outer);
+    painter.setPen(QPen(Qt::white, width, style));
+    painter.drawRect(inner);
+    // A piece both focused and selected shows the selection's dashes too.
+    if (focused && (marks_ & kSelected)) {
+        painter.setPen(QPen(QColor(255, 214, 0), 2, Qt::DashLine));
+        painter.drawRect(inner.adjusted(width, width, -width, -width));
+    }
+}
+
+void ImageView::paintPicture(QPainter& painter)
+{
     painter.setOpacity(opacity_);
     const QImage& pixels = picture_.pixels();
     const qreal dpr = devicePixelRatioF();

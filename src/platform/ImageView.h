@@ -57,6 +57,13 @@ class ImageView : public QWidget {
     PointerShape pointer() const { return pointer_; }
     void setPointer(PointerShape shape);
 
+    // Rings drawn inside the view's edge, in two contrasting tones so that
+    // they show on any picture and to any eye: dashed for a piece that is
+    // selected, solid and wider for the piece that has the keyboard's focus.
+    enum Mark { kSelected = 1, kFocused = 2 };
+    void setMarks(int marks);
+    int marks() const { return marks_; }
+
     // Takes its place anew at the magnification of the board it lies on.
     void applyMagnification() { applyGeometry(); }
 
@@ -75,6 +82,8 @@ class ImageView : public QWidget {
   private:
     void applyGeometry();
     void fitNaturalSize();
+    void paintPicture(QPainter& painter);
+    void paintMarks(QPainter& painter);
 
     FilePicture picture_;
     QPixmap scaled_;
@@ -84,4 +93,5 @@ class ImageView : public QWidget {
     bool enabledFlag_ = true;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     PointerShape pointer_ = PointerShape::Default;
+    int marks_ = 0;
 };

@@ -32,11 +32,15 @@ std::optional<KeyCommand> commandForKey(int characterCode)
     return std::nullopt;
 }
 
-BackgroundGesture backgroundGesture(int button, bool pictureAskedFor)
+PressGesture pressGesture(PressTarget target, int button, bool pictureAskedFor)
 {
-    if (button == 4) return BackgroundGesture::Pan;
-    if (button == 2 && pictureAskedFor) return BackgroundGesture::ViewMenu;
-    return BackgroundGesture::Nothing;
+    constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
+    if (button == kMiddle) return PressGesture::Pan;
+    if (target == PressTarget::Piece) return PressGesture::Piece;
+    if (target != PressTarget::Background) return PressGesture::Nothing;
+    if (button == kLeft) return PressGesture::Select;
+    if (button == kRight && pictureAskedFor) return PressGesture::ViewMenu;
+    return PressGesture::Nothing;
 }
 
 WheelGesture wheelGesture(bool carrying, int shift)

@@ -42,12 +42,19 @@ struct KeyCommand {
 // and "0".
 std::optional<KeyCommand> commandForKey(int characterCode);
 
-enum class BackgroundGesture { Nothing, ViewMenu, Pan };
-
-// A press on the board's background (mouse codes: 1 left, 2 right, 4
-// middle): the middle button takes the board in hand, the right one offers
-// the View menu once a picture has been asked for.
-BackgroundGesture backgroundGesture(int button, bool pictureAskedFor);
+// What a press on the board means (mouse codes: 1 left, 2 right, 4 middle).
+enum class PressGesture {
+    Nothing,
+    Pan,      // the middle button takes the board in hand, wherever it is pressed
+    Piece,    // a press on a piece: DragRules::gesture says what it does
+    Select,   // the left button on the bare background draws a rectangle
+    ViewMenu, // the right button on the background, once a picture was asked for
+};
+// Where on the board a press lands: a piece, the bare background (the grid's
+// lines count as background), or anything else shown there (the reference
+// picture, the command panel).
+enum class PressTarget { Piece, Background, Other };
+PressGesture pressGesture(PressTarget target, int button, bool pictureAskedFor);
 
 enum class WheelGesture { TurnCarriedPiece, Magnify, Scroll };
 

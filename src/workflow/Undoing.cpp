@@ -15,15 +15,12 @@
 namespace Workflow {
 
 namespace {
-// A drag under way is over: what it did is one step.
+// A drag under way is over, as one step; the pieces the step moves are
+// selected no more.
 void endGesture(Game& game)
 {
-    GameState& s = game.s;
-    s.history.commit(s);
-    if (ImageView* view = game.c.pieceViews->at(s.draggedPiece))
-        view->setPointer(PointerShape::Default);
-    s.draggedPiece = kNoPiece;
-    Pieces::hideOutline(game);
+    Pieces::endDrag(game);
+    Pieces::letSelectionGo(game);
 }
 
 // The pieces of `step` put as it has them, and the split with them; the step

@@ -16,6 +16,8 @@ template <typename Change> void zoomStep(Game& game, Change change)
 {
     GameState& s = game.s;
     const bool kept = s.phase >= Phase::Playing;
+    Pieces::endDrag(game);
+    Pieces::letSelectionGo(game);
     if (kept) s.history.begin(s);
     if (change()) {
         showAreas(game);

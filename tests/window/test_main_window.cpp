@@ -212,6 +212,7 @@ void TestMainWindow::startPictureAndPanelLayout()
                      "Upset:  Uppercase + Left MouseClick", "Cut Free:  Right MouseClick",
                      "Rotate both ways: Mouse Wheel while dragging", "Magnify:  Ctrl + Mouse Wheel",
                      "Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button",
+                     "Carry Many:  Left Button over the Background, then Drag One",
                      "Undo:  Ctrl + Z     Redo:  Ctrl + Y"}));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
