@@ -51,6 +51,12 @@ void ImageView::setPicture(const FilePicture& picture)
     picture_ = picture;
     scaled_ = QPixmap();
     if (!stretch_) fitNaturalSize();
+    // A first look is drawn until the whole picture comes, then the picture.
+    if (!picture_.isWhole())
+        picture_.whenWhole(this, [this] {
+            scaled_ = QPixmap();
+            update();
+        });
     update();
 }
 
@@ -150,7 +156,7 @@ void ImageView::paintEvent(QPaintEvent*)
     if (picture_.isNull() || QWidget::width() <= 0 || QWidget::height() <= 0) return;
     QPainter painter(this);
     painter.setOpacity(opacity_);
-    const QImage& pixels = picture_.pixels();
+    const QImage& pixels = picture_.shownPixels();
     const qreal dpr = devicePixelRatioF();
     const QSize device(qMax(1, qRound(QWidget::width() * dpr)),
                        qMax(1, qRound(QWidget::height() * dpr)));

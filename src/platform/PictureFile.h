@@ -48,19 +48,26 @@ struct Loaded {
 };
 
 // Loads a picture file; an empty path gives an empty picture and no error. A
-// JPEG is decoded at the scale `scaleFor` chooses (the whole file without
-// one), reduced further when its pixels, with the coefficients a progressive
-// JPEG is decoded through, would not fit the bound; every other format is
-// decoded whole. A JPEG read scan by scan is also decoded, on another thread
-// at the same time, at the smaller scale `smallScaleFor` chooses, and the
-// picture keeps that copy to be drawn small from.
+// JPEG is decoded by TurboJPEG (by Qt's reader where TurboJPEG refuses it) at
+// the scale `scaleFor` chooses (the whole file without one), reduced further
+// when its pixels, with the coefficients a progressive JPEG is decoded
+// through, would not fit the bound; every other format is decoded whole by
+// Qt's reader. Where `firstLookScaleFor` chooses 1/4 or 1/8 for a JPEG read
+// scan by scan, that small decode is what comes back, at once, as the
+// picture's first look, while the whole picture goes on decoding on another
+// thread (see FilePicture).
 Loaded load(const QString& path, const ScaleRule& scaleFor = {},
-            const ScaleRule& smallScaleFor = {});
+            const ScaleRule& firstLookScaleFor = {});
 
 // Holds pictures to `pixels` instead of kMaxPicturePixels, so that tests can
 // load pictures at the bound without taking hundreds of megabytes; 0 restores
 // the bound.
 void setPixelBoundForTesting(qint64 pixels);
+
+// While on, a whole decode behind a first look waits to start until the
+// picture is waited for (the cut) or this is turned off: tests see the first
+// look alone for as long as they need.
+void delayWholeDecodesForTesting(bool delayed);
 
 // Bytes of coefficients the JPEG decoder buffers for a file read from `jpeg`:
 // 0 when it decodes scan by scan, -1 when the headers do not tell.

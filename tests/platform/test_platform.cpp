@@ -88,6 +88,8 @@ class TestPlatform : public QObject {
     void hugeJpegLoadsAtAReducedScale();
     void decodeScaleFollowsTheWindowsScreen_data();
     void decodeScaleFollowsTheWindowsScreen();
+    void firstLookIsPaintedBeforeTheWholeDecode_data();
+    void firstLookIsPaintedBeforeTheWholeDecode();
 
     void bigQuarterTurnMovesEveryPixel_data();
     void bigQuarterTurnMovesEveryPixel();
@@ -522,6 +524,85 @@ void TestPlatform::decodeScaleFollowsTheWindowsScreen()
     QCOMPARE(g.s().gamePhase, 1);
     QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().picture.pixels().size(), QSize(size.width() / scale, size.height() / scale));
+}
+
+void TestPlatform::firstLookIsPaintedBeforeTheWholeDecode_data()
+{
+    // Whether the whole picture comes while the player lays the grid, or is
+    // still being decoded when "3 - Make Puzzle" is clicked.
+    QTest::addColumn<bool>("wholeBeforeTheCut");
+    QTest::newRow("whole picture in before the cut") << true;
+    QTest::newRow("the cut waits for it") << false;
+}
+
+void TestPlatform::firstLookIsPaintedBeforeTheWholeDecode()
+{
+    QFETCH(bool, wholeBeforeTheCut);
+    constexpr int kRows = 3, kColumns = 4;
+    // Eight times the tests' reference area, 502 x 376 pixels, and decoded
+    // whole for the board magnified four times: its first look is 1/8.
+    const QSize size(4096, 3072);
+    const QSize firstLook(512, 384);
+    GameFixture g;
+    const QString path = g.dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(colourBlocks(size, kRows, kColumns, false).save(path, "jpeg", 80));
+
+    PictureFile::delayWholeDecodesForTesting(true);
+    struct Undelay {
+        ~Undelay() { PictureFile::delayWholeDecodesForTesting(false); }
+    } undelay;
+    g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().gamePhase, 1);
+    // The first look alone so far, standing for the whole file.
+    QVERIFY(!g.s().picture.isWhole());
+    QCOMPARE(g.s().picture.shownPixels().size(), firstLook);
+    QCOMPARE(g.s().picture.fileSize(), size);
+    QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
+    auto showsBlocks = [&g](const char* when) {
+        ImageView* view = g.c().ImaOrig;
+        const QImage shown = view->grab().toImage();
+        for (int i = 0; i < kRows * kColumns; ++i) {
+            const QPoint at((2 * (i % kColumns) + 1) * shown.width() / (2 * kColumns),
+                            (2 * (i / kColumns) + 1) * shown.height() / (2 * kRows));
+            const QColor seen = shown.pixelColor(at);
+            if (!TestPictures::near(seen, blockColour(i, false), kJpegTolerance))
+                return QStringLiteral("%1: block %2 shows %3").arg(when).arg(i).arg(seen.name());
+        }
+        return QString();
+    };
+    const QString firstSeen = showsBlocks("first look");
+    QVERIFY2(firstSeen.isEmpty(), qPrintable(firstSeen));
+
+    // The grid needs only the file's size: laid meanwhile.
+    g.c().Righe->setText(QString::number(kRows));
+    g.c().Colonne->setText(QString::number(kColumns));
+    g.click(g.c().CmdGriglia);
+    QCOMPARE(g.s().gamePhase, 2);
+    QVERIFY(!g.s().picture.isWhole());
+
+    if (wholeBeforeTheCut) {
+        PictureFile::delayWholeDecodesForTesting(false);
+        QTRY_VERIFY(g.s().picture.isWhole());
+        QCOMPARE(g.s().picture.shownPixels().size(), size);
+        // The view is drawn anew from the whole picture; the first look stays
+        // as the reduced copy it is drawn from at this size.
+        const QString wholeSeen = showsBlocks("whole");
+        QVERIFY2(wholeSeen.isEmpty(), qPrintable(wholeSeen));
+        const QImage reduced = g.s().picture.pixelsFor(QSize(502, 376));
+        QCOMPARE(reduced.size(), firstLook);
+    }
+    g.click(g.c().CmdPuzzle);
+    QCOMPARE(g.s().gamePhase, 3);
+    QVERIFY(g.s().picture.isWhole());
+    // Cut from the whole pixels, never from the first look.
+    const PictureClip& clip = g.c().PictureClip1;
+    QCOMPARE(clip.picture().pixels().size(), size);
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        QCOMPARE(clip.sourceRect(i).size(), QSize(size.width() / kColumns, size.height() / kRows));
+        const QString seen = showsColour(clip.cell(i), blockColour(i, false));
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("cell %1: ").arg(i) + seen));
+    }
 }
 
 void TestPlatform::bigQuarterTurnMovesEveryPixel_data()
