@@ -204,10 +204,15 @@ JpegScales jpegScales(const QString& path, QSize stored, QSize upright, const Sc
     while (scale > 1 && reduced(stored, scale).isEmpty())
         scale /= 2;
     // ... and never so large that the pixels would not fit, together with the
-    // coefficients a progressive photo is decoded through.
+    // coefficients a progressive photo is decoded through, nor take more than
+    // a JPEG is held to.
     const qint64 held = std::max<qint64>(0, coefficients);
-    while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
-           tooManyPixels(reduced(stored, scale), held))
+    auto tooMany = [&](int s) {
+        const QSize pixels = reduced(stored, s);
+        return tooManyPixels(pixels, held) ||
+               qint64(pixels.width()) * pixels.height() > kMaxJpegPixels;
+    };
+    while (scale < kJpegScales[std::size(kJpegScales) - 1] && tooMany(scale))
         scale *= 2;
     // A first look only where the decoder reads scan by scan: a progressive
     // photo would hold its coefficients twice. And only where it is much

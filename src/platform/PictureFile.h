@@ -29,6 +29,14 @@ constexpr qint64 kMaxJpegCoefficientBytes = qint64(768) << 20;
 // The most colour components a JPEG frame may have for the decoder.
 constexpr int kMostJpegComponents = 10;
 
+// A JPEG, which the decoder can read at a reduced scale, is held to fewer
+// pixels: 32 Mi (128 MiB), so that the cut's quarter-turned copy fits beside
+// it, and the board magnified four times, within 400 MiB whatever the photo.
+// A 24-megapixel photo is decoded whole, a 100-megapixel one at 1/2 and a
+// 200-megapixel one at 1/4, which still holds a pixel for every one the board
+// shows at four times on a full HD screen while the two areas are equal.
+constexpr qint64 kMaxJpegPixels = qint64(32) << 20;
+
 // The scales at which a JPEG can be decoded, as the divisor d of 1/d.
 constexpr int kJpegScales[] = {1, 2, 4, 8};
 

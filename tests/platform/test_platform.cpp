@@ -377,9 +377,10 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale_data()
     QTest::newRow("more than 80 megapixels")
         << QSize(10240, 8192) << true << false << 1.0 << QSize(5120, 4096);
     // Twice the device pixels, 8032 of them: only the whole picture holds
-    // them, and at exactly 80 Mi pixels it is just within the bound.
+    // them, but a JPEG is held to 32 Mi pixels, so that its turned copy fits
+    // beside it: half of it.
     QTest::newRow("more than 80 megapixels, high DPI")
-        << QSize(10240, 8192) << true << false << 2.0 << QSize(10240, 8192);
+        << QSize(10240, 8192) << true << false << 2.0 << QSize(5120, 4096);
     // Stored 3008 x 4000 and turned upright; a half would hold 2000 of the
     // 4016 pixels: the whole it is.
     QTest::newRow("phone photo turned by the camera")
@@ -472,7 +473,9 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     const QSize view = Geometry::largestPictureView(size, g.services.screen, 15, ratio);
     QVERIFY(Twips::toPixels(widest) * ratio <= view.width() + 1e-9);
     QVERIFY(Twips::toPixels(highest) * ratio <= view.height() + 1e-9);
-    QVERIFY(view.width() <= pixels.width() && view.height() <= pixels.height());
+    // Unless the next finer scale would be more than a JPEG is held to.
+    const bool held = 4 * qint64(pixels.width()) * pixels.height() > PictureFile::kMaxJpegPixels;
+    QVERIFY(held || (view.width() <= pixels.width() && view.height() <= pixels.height()));
 
     // Saved and resumed, the board comes back from the same file the same way.
     g.drag(0, g.home(0));
