@@ -6,6 +6,7 @@
 #include "pieces/PieceRoutines.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
+#include "platform/StartPicture.h"
 #include "platform/Twips.h"
 #include "rules/Geometry.h"
 #include "rules/GridInput.h"
@@ -129,7 +130,8 @@ void Form3::buildPictures()
     Controls& c = controls_;
     c.ImaOrig = makeImage("ImaOrig", {120, 120, 5430, 3780}, true, false);
     c.CopiaImIni = makeImage("CopiaImIni", {8880, 5280, 1320, 900}, false, true);
-    c.CopiaImIni->setPicture(picture(":/pictures/start.png"));
+    c.CopiaImIni->setPicture(
+        StartPicture::paint(tr("1 - Pick an &Image"), {tr("File"), tr("1 - Pick an &Image")}));
     const double backLong = 1485, backShort = 1035;
     for (int code = 4; code <= 7; ++code) {
         const bool upright = code % 2 == 0;

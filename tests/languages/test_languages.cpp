@@ -7,6 +7,7 @@
 #include "app/FormI.h"
 #include "app/Languages.h"
 #include "platform/PixelMemory.h"
+#include "platform/StartPicture.h"
 #include "platform/Twips.h"
 #include "rules/HelpText.h"
 
@@ -267,6 +268,8 @@ class TestLanguages : public QObject {
     void gameKeysKeepTheirMeaning_data();
     void gameKeysKeepTheirMeaning();
 
+    void startPictureInThePlayersLanguage_data();
+    void startPictureInThePlayersLanguage();
     void guideInThePlayersLanguage_data();
     void guideInThePlayersLanguage();
     void shippedGuidesReadRight_data();
@@ -683,6 +686,36 @@ void TestLanguages::gameKeysKeepTheirMeaning()
     QCOMPARE(g.services.modalWindows, QStringList{"FormA"});
     g.type('z');
     QCOMPARE(g.s().gamePhase, 0);
+}
+
+void TestLanguages::startPictureInThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::startPictureInThePlayersLanguage()
+{
+    QFETCH(QString, language);
+    Languages::install(localeFor(language));
+    GameFixture g;
+    // The card names the command and the way to it through the menus, as the
+    // button and the menus show them in the player's language.
+    const QString command = g.c().CmdImma->text();
+    const auto* file = g.form->findChild<QMenu*>(QStringLiteral("mFile"));
+    QVERIFY(file);
+    const QImage shown = g.c().ImaOrig->picture();
+    QCOMPARE(shown, StartPicture::paint(command, {file->title(), g.c().mImma->text()}));
+    const QImage english =
+        StartPicture::paint(QStringLiteral("1 - Pick an &Image"),
+                            {QStringLiteral("File"), QStringLiteral("1 - Pick an &Image")});
+    QCOMPARE(shown == english, language.isEmpty());
+    // A cleared board shows it again.
+    g.pick(g.writePicture(QStringLiteral("board.bmp"), 2, 2, 20, 20));
+    g.click(g.c().CmdAzze);
+    QCOMPARE(g.c().ImaOrig->picture(), shown);
 }
 
 void TestLanguages::guideInThePlayersLanguage_data()

@@ -7,6 +7,7 @@
 #include "platform/Module1.h"
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
+#include "platform/StartPicture.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
 #include "rules/Geometry.h"
@@ -22,6 +23,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,9 @@ class TestPlatform : public QObject {
     void unwritableFolderIsReportedAtOnce();
 
     void bigCutWritesBothBitmapsForEachCut();
+
+    void startPictureShowsItsWords_data();
+    void startPictureShowsItsWords();
 
   private:
     QTemporaryDir temp_;
@@ -791,6 +797,90 @@ void TestPlatform::bigCutWritesBothBitmapsForEachCut()
         // The splitter of the turned cells holds the same turned copy.
         QVERIFY(firstDifference(g.c().PictureClip2.picture().pixels(), expectedTurn).isEmpty());
     }
+}
+
+namespace {
+// Where the words lie on the start picture: the rows and columns holding
+// anything but the card's colour inside its inner frame, as bands of rows
+// one above the other.
+struct Band {
+    int top = -1, bottom = -1, left = INT_MAX, right = -1;
+    int height() const { return bottom - top + 1; }
+};
+
+std::vector<Band> inkBands(const QImage& card)
+{
+    const QColor paper(0xff, 0xf6, 0xc4);
+    std::vector<Band> bands;
+    bool inBand = false;
+    // Inside the dashed inner frame, which is drawn 14 pixels in.
+    for (int y = 17; y < card.height() - 17; ++y) {
+        bool ink = false;
+        for (int x = 17; x < card.width() - 17; ++x) {
+            if (TestPictures::near(card.pixelColor(x, y), paper, 40)) continue;
+            if (!inBand) bands.push_back(Band{y, y});
+            Band& band = bands.back();
+            band.bottom = y;
+            band.left = std::min(band.left, x);
+            band.right = std::max(band.right, x);
+            ink = inBand = true;
+        }
+        if (!ink) inBand = false;
+    }
+    return bands;
+}
+} // namespace
+
+void TestPlatform::startPictureShowsItsWords_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("menuPath");
+    QTest::addColumn<int>("captionLines");
+    QTest::newRow("English") << "1 - Pick an &Image" << QStringList{"File", "1 - Pick an &Image"}
+                             << 2;
+    QTest::newRow("a long caption")
+        << "1 - Ein &Bild aus einer Datei auf der Festplatte wählen"
+        << QStringList{"Datei", "1 - Ein &Bild aus einer Datei auf der Festplatte wählen"} << 3;
+    QTest::newRow("one long word") << "&Bildauswahlmöglichkeitenfenster"
+                                   << QStringList{"Datei", "&Bildauswahlmöglichkeitenfenster"} << 1;
+}
+
+void TestPlatform::startPictureShowsItsWords()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, menuPath);
+    QFETCH(int, captionLines);
+    const QImage card = StartPicture::paint(command, menuPath);
+    QCOMPARE(card.size(), QSize(StartPicture::kWidth, StartPicture::kHeight));
+    // The card and its frame.
+    QVERIFY(TestPictures::near(card.pixelColor(18, 120), QColor(0xff, 0xf6, 0xc4), 1));
+    QVERIFY(TestPictures::near(card.pixelColor(6, 126), QColor(0xe3, 0xcf, 0x7a), 1));
+
+    // The caption's lines, then the path below them, each in the middle of
+    // the card, and nothing reaching the frame: however long the words, they
+    // are made small enough to fit.
+    const std::vector<Band> bands = inkBands(card);
+    QCOMPARE(int(bands.size()), captionLines + 1);
+    const Band& path = bands.back();
+    QVERIFY2(path.top > 200, qPrintable(QString::number(path.top)));
+    QVERIFY(path.height() <= 16);
+    for (const Band& band : bands) {
+        QVERIFY2(band.left > 20 && band.right < card.width() - 21,
+                 qPrintable(QStringLiteral("%1 to %2").arg(band.left).arg(band.right)));
+        QVERIFY2(qAbs(band.left - (card.width() - 1 - band.right)) <= 3,
+                 qPrintable(QStringLiteral("%1 to %2").arg(band.left).arg(band.right)));
+    }
+    // Large letters, in the caption's blue.
+    const Band& first = bands.front();
+    QVERIFY2(first.height() >= 14, qPrintable(QString::number(first.height())));
+    bool blue = false;
+    for (int x = first.left; x <= first.right && !blue; ++x)
+        blue = TestPictures::near(card.pixelColor(x, (first.top + first.bottom) / 2),
+                                  QColor(0x1f, 0x4f, 0xbf), 30);
+    QVERIFY(blue);
+    // Other words, another picture; the access key's mark is not drawn.
+    QVERIFY(card != StartPicture::paint(command + " x", menuPath));
+    QCOMPARE(card, StartPicture::paint(QString(command).remove('&'), menuPath));
 }
 
 QTEST_MAIN(TestPlatform)
