@@ -30,7 +30,9 @@ bool DropFile(Game& game, const QString& path);
 void PutPictureOnBoard(Game& game, const FilePicture& picture, const QString& path);
 
 // Loads a picture file for the board: a JPEG at the reduced scale that still
-// holds as many pixels as the screen the window stands on can show of it.
+// holds as many pixels as the screen the window stands on can show of it, and
+// a big one first as a small decode that fills the reference area, unless a
+// saved game is being resumed.
 PictureFile::Loaded LoadPicture(Game& game, const QString& path);
 
 // Whose grid the grid command lays: the player's, from the boxes, or the one a
