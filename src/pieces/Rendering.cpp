@@ -67,13 +67,13 @@ void RenderPiece(Game& game, bool parityChanged)
                           : nullptr;
     if (!back) {
         switch (code) {
+        // Mirrored both ways in one pass through the scratch surface: the
+        // picture two passes would give, drawn once.
         case 2:
-            MirrorLeftRightUpright(game);
-            MirrorTopBottomUpright(game);
+            mirrorThroughScratch(game, s.cellWidth, s.cellHeight, -s.cellWidth, -s.cellHeight);
             break;
         case 3:
-            MirrorLeftRightTurned(game);
-            MirrorTopBottomTurned(game);
+            mirrorThroughScratch(game, s.cellHeight, s.cellWidth, -s.cellHeight, -s.cellWidth);
             break;
         case 4: MirrorTopBottomUpright(game); break;
         case 5: MirrorTopBottomTurned(game); break;
