@@ -17,7 +17,9 @@ std::vector<PlannedFigure> boardFigures(int rows, int columns)
     const QString grid = QStringLiteral("%1 x %2").arg(rows).arg(columns);
     const int pieces = rows * columns;
     return {
-        {QStringLiteral("pick"), QStringLiteral("pick: path chosen -> picture painted")},
+        {QStringLiteral("pick_first"), QStringLiteral("pick: path chosen -> first look painted")},
+        {QStringLiteral("pick_ready"),
+         QStringLiteral("pick: path chosen -> whole picture in, painted")},
         {QStringLiteral("cut"), QStringLiteral("cut %1: -> every piece painted").arg(grid)},
         {QStringLiteral("cut_files"), QStringLiteral("cut %1: -> temp bitmaps complete").arg(grid)},
         {QStringLiteral("move"), QStringLiteral("one accepted drag move, painted")},
@@ -49,29 +51,39 @@ std::vector<Goal> goals()
     const QString bigPicture = QString::fromLatin1(kBigBoardPicture);
     const QString photo100 = QStringLiteral("photo-100mp.jpg");
     const QString progressive100 = QStringLiteral("photo-100mp-progressive.jpg");
+    const QString photo200 = QStringLiteral("photo-200mp.jpg");
     constexpr int board = kRows * kColumns, big = kBigRows * kBigColumns;
-    const QString pick = QStringLiteral("pick"), cut = QStringLiteral("cut"),
-                  move = QStringLiteral("move"), gather = QStringLiteral("gather"),
-                  zoom = QStringLiteral("zoom"), resume = QStringLiteral("resume"),
-                  peak = QStringLiteral("peak"), stray = QStringLiteral("stray_repaints");
-    const QString pickWhat = QStringLiteral("pick until painted");
+    const QString first = QStringLiteral("pick_first"), ready = QStringLiteral("pick_ready"),
+                  cut = QStringLiteral("cut"), move = QStringLiteral("move"),
+                  gather = QStringLiteral("gather"), zoom = QStringLiteral("zoom"),
+                  resume = QStringLiteral("resume"), peak = QStringLiteral("peak"),
+                  stray = QStringLiteral("stray_repaints");
+    const QString firstWhat = QStringLiteral("pick until first painted");
+    const QString readyWhat = QStringLiteral("pick until ready");
     const QString cutWhat = QStringLiteral("cut %1 pieces until painted");
     const QString moveWhat = QStringLiteral("one drag move");
     const QString peakWhat = QStringLiteral("peak memory");
     return {
-        {photo24, board, pick, pickWhat, Unit::Ds, 1.1},
-        {photo24, board, cut, cutWhat.arg(board), Unit::D, 2.5, 2.0},
+        // A photo is seen from a small decode long before its whole decode
+        // ends, and is ready hardly later than the decoder alone would be.
+        {photo24, board, first, firstWhat, Unit::Ds, 0.35},
+        {photo24, board, ready, readyWhat, Unit::Ds, 1.05},
+        {photo24, board, cut, cutWhat.arg(board), Unit::D, 0.6},
         {photo24, board, move, moveWhat, Unit::Ms, 0.5, 0.2},
         // Every board is played magnified four times, for which a big photo
         // is decoded with four times the pixels the screen shows at actual
         // size, and turned whole by the cut: 24 MP twice over is 192 MiB.
         {photo24, board, peak, peakWhat, Unit::MiB, 320},
 
-        {photo100, board, pick, pickWhat, Unit::Ds, 1.1},
+        {photo100, board, first, firstWhat, Unit::Ds, 0.35},
+        {photo100, board, ready, readyWhat, Unit::Ds, 1.05},
         {photo100, board, cut, cutWhat.arg(board), Unit::D, 0.6},
         {photo100, board, peak, peakWhat, Unit::MiB, 320},
 
         {progressive100, board, peak, peakWhat, Unit::MiB, 400},
+        // However large the photo, picking, cutting and playing it magnified
+        // stay within what photos of any size were always held to.
+        {photo200, board, peak, peakWhat, Unit::MiB, 400},
 
         {bigPicture, big, cut, cutWhat.arg(big), Unit::D, 1.5},
         {bigPicture, big, gather, QStringLiteral("gather %1 pieces into rows").arg(big), Unit::Ms,
@@ -102,7 +114,7 @@ std::vector<Goal> goals()
          QStringLiteral("keeping the game in progress"), Unit::Ms, 5},
         {bigPicture, big, QStringLiteral("undo_memory_mib"),
          QStringLiteral("memory of 1,000 steps to take back"), Unit::MiB, 16},
-        {bigPicture, big, resume, QStringLiteral("resume"), Unit::D, 3},
+        {bigPicture, big, resume, QStringLiteral("resume"), Unit::D, 2.5},
         {bigPicture, big, peak, peakWhat, Unit::MiB, 320},
         {bigPicture, big, stray, QStringLiteral("views off a drag's way repainted"), Unit::Views,
          0},

@@ -24,6 +24,8 @@
 namespace {
 // The outline's lines reach this far past the dragged piece's edges (pixels).
 constexpr int kOutlineReach = 2;
+// Longer than any decode takes: a picture not in by then never comes.
+constexpr qint64 kLongestPickMs = 60000;
 } // namespace
 
 Session::Session(int rows, int columns, int runs, int moves)
@@ -81,11 +83,27 @@ void Session::pick(const QString& path)
     const GameState& s = form_->state();
     // The dialog answers at once, so this is the game's own work.
     services_.openAnswers.push_back(path);
-    timedUntilPainted(QStringLiteral("pick"), [&] { form_->run(Command::PickImage); });
+    QElapsedTimer timer;
+    timer.start();
+    timedUntilPainted(QStringLiteral("pick_first"), [&] { form_->run(Command::PickImage); });
     expectNoMessage(QStringLiteral("pick"));
     if (s.phase != Phase::PictureLoaded ||
         !watch_.painted.count(form_->controls().referencePicture))
         failHere(QStringLiteral("pick: the picture was not taken and painted"));
+    // The whole picture comes on its own while the window goes on: the
+    // window's events run until it is taken up and painted.
+    if (!s.picture.isWhole()) {
+        watch_.painted.clear();
+        while (!s.picture.isWhole()) {
+            if (timer.elapsed() > kLongestPickMs)
+                failHere(QStringLiteral("pick: the whole picture never came"));
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        paintNow();
+        if (!watch_.painted.count(form_->controls().referencePicture))
+            failHere(QStringLiteral("pick: the whole picture was not painted"));
+    }
+    record(QStringLiteral("pick_ready"), elapsedMs(timer));
     decoded_ = s.picture.pixels().size();
     file_ = s.picture.fileSize();
 }

@@ -44,9 +44,9 @@ Options parseOptions(const QApplication& app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Times the game's heavy paths on 1, 8, 24 and 100 megapixel photos (the largest also "
-        "stored progressive), a panorama, a GIF and a BMP, against decoding the same file "
-        "alone; the 24 megapixel photo is also cut into 999 pieces."));
+        "Times the game's heavy paths on 1, 8, 24, 100 and 200 megapixel photos (the 100 "
+        "megapixel one also stored progressive), a panorama, a GIF and a BMP, against decoding "
+        "the same file alone; the 24 megapixel photo is also cut into 999 pieces."));
     parser.addHelpOption();
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("Fewer runs."));
@@ -125,13 +125,14 @@ std::vector<Picture> makePictures(const QString& folder)
         int width, height;
         bool progressive;
     };
-    // Phone photos at four sizes, the largest also as a progressive file, a
-    // panorama, a drawing as a GIF and a scan as a bitmap.
+    // Phone and camera photos at five sizes, the 100-megapixel one also as a
+    // progressive file, a panorama, a drawing as a GIF and a scan as a bitmap.
     const Kind kinds[] = {{"photo-1mp.jpg", "JPEG", 1224, 816, false},
                           {"photo-8mp.jpg", "JPEG", 3264, 2448, false},
                           {"photo-24mp.jpg", "JPEG", 6000, 4000, false},
                           {"photo-100mp.jpg", "JPEG", 12000, 8400, false},
                           {"photo-100mp-progressive.jpg", "JPEG", 12000, 8400, true},
+                          {"photo-200mp.jpg", "JPEG", 16320, 12240, false},
                           {"panorama-100mp.jpg", "JPEG", 40000, 2500, false},
                           {"drawing-2mp.gif", "GIF", 1600, 1200, false},
                           {"scan-8mp.bmp", "BMP", 3264, 2448, false}};

@@ -2,7 +2,8 @@
 // loader answers with a picture within the game's bounds or with a reason, and
 // an accepted picture goes through what the cut does with it: the upright
 // copy, the quarter-turned copy and the cells of both splitters. JPEGs are
-// decoded at the scale the game would choose on a full HD screen.
+// decoded at the scales the game would choose on a small screen, the first
+// look among them.
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
 #include "platform/Rotation.h"
@@ -126,9 +127,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be written");
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    const PictureFile::Loaded loaded = PictureFile::load(gInputPath, [](QSize filePixels) {
-        return Geometry::pictureDecodeScale(filePixels, QSizeF(28800, 16200), 15, 1);
-    });
+    // On a screen of 640 x 480, where a picture of more than 2 megapixels is
+    // first seen from a small decode while its whole decode goes on.
+    const QSizeF screen(9600, 7200);
+    const PictureFile::Loaded loaded = PictureFile::load(
+        gInputPath,
+        [screen](QSize filePixels) {
+            return Geometry::pictureDecodeScale(filePixels, screen, 15, 1);
+        },
+        [screen](QSize filePixels) {
+            return Geometry::referenceDecodeScale(filePixels, screen, 15, 1);
+        });
+    if (!loaded.picture.isNull()) {
+        // The first look stands for the same file, with no more pixels.
+        const QImage& shown = loaded.picture.shownPixels();
+        require(!shown.isNull() && shown.width() <= loaded.picture.fileSize().width() &&
+                    shown.height() <= loaded.picture.fileSize().height(),
+                "a first look within the file's picture");
+    }
     {
         QImageReader probe(gInputPath);
         probe.setDecideFormatFromContent(true);

@@ -7,9 +7,9 @@ set -euo pipefail
 tessolina_need_packages() {
     # The linguist tools compile the translations; Qt's own translations put
     # its dialogs in the player's language; the image-format plugins read
-    # WebP, TIFF and more when the game runs.
-    local wanted=(cmake g++ make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
-                  qt6-translations-l10n qt6-image-formats-plugins "$@")
+    # WebP, TIFF and more when the game runs; TurboJPEG decodes the JPEGs.
+    local wanted=(cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
+                  qt6-translations-l10n qt6-image-formats-plugins libturbojpeg0-dev "$@")
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

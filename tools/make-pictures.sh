@@ -26,17 +26,6 @@ green='#8ab17d'
 purple='#7b5ea7'
 pink='#e5989b'
 
-# Start picture, 362 x 252: what the reference area shows before a picture is
-# chosen.
-convert -size 362x252 xc:'#fff6c4' \
-    -fill none -stroke '#e3cf7a' -strokewidth 3 -draw 'rectangle 6,6 355,245' \
-    -stroke '#e3cf7a' -strokewidth 1 -draw 'stroke-dasharray 6 4 rectangle 14,14 347,237' \
-    -stroke none -fill '#1f4fbf' -font "$bold" -pointsize 62 \
-    -gravity north -annotate +0+34 'Pick an' -annotate +0+112 'Image' \
-    -fill '#5a6fa8' -font "$plain" -pointsize 13 \
-    -gravity south -annotate +0+24 'File  >  1 - Pick an Image' \
-    -strip "PNG24:$out/start.png"
-
 # Completion badge, 153 x 99: a yellow starburst on black.
 star=$(awk 'BEGIN {
     pi = atan2(0, -1); n = 18; s = "";

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "platform/Fonts.h"
+#include "platform/StartPicture.h"
 #include "platform/Twips.h"
 #include "rules/Geometry.h"
 
@@ -80,7 +81,8 @@ void MainWindow::buildPictures()
     Controls& c = controls_;
     c.referencePicture = makeImage("ImaOrig", {120, 120, 5430, 3780}, true, false);
     c.startPicture = makeImage("CopiaImIni", {8880, 5280, 1320, 900}, false, true);
-    c.startPicture->setPicture(picture(":/pictures/start.png"));
+    c.startPicture->setPicture(
+        StartPicture::paint(tr("1 - Pick an &Image"), {tr("File"), tr("1 - Pick an &Image")}));
     const double backLong = 1485, backShort = 1035;
     for (int code = 4; code <= 7; ++code) {
         const bool upright = code % 2 == 0;

@@ -24,8 +24,11 @@ void fitReferencePicture(Game& game, const FilePicture& picture);
 void putPictureOnBoard(Game& game, const FilePicture& picture, const QString& path);
 
 // Loads a picture file for the board: a JPEG at the reduced scale that still
-// holds as many pixels as the screen the window stands on can show of it.
-PictureFile::Loaded loadPicture(Game& game, const QString& path);
+// holds as many pixels as the screen the window stands on can show of it, and
+// a big one first as a small decode that fills the reference area, unless
+// the picture is cut at once (a game taken up again).
+enum class Cut { Later, AtOnce };
+PictureFile::Loaded loadPicture(Game& game, const QString& path, Cut cut = Cut::Later);
 
 // "2 - Pick a Grid": the grid of the rows and columns boxes, checked against
 // the board's bounds.

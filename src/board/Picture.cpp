@@ -66,21 +66,26 @@ void putPictureOnBoard(Game& game, const FilePicture& picture, const QString& pa
     game.c.uprightCells.setPicture(s.picture);
 }
 
-PictureFile::Loaded loadPicture(Game& game, const QString& path)
+PictureFile::Loaded loadPicture(Game& game, const QString& path, Cut cut)
 {
     // The screen the window stands on as the picture is picked, not the one
     // it opened on: the player may have moved it to a larger or denser one.
     const ScreenMetrics screen = game.services.screenOf(game.c.window);
+    // A game taken up again is cut at once, which waits for the whole
+    // picture: a first look would only take the other core from its decode.
+    PictureFile::ScaleRule firstLook;
+    if (cut == Cut::Later)
+        firstLook = [screen](QSize filePixels) {
+            return Geometry::referenceDecodeScale(filePixels, screen.sizeTwips, Twips::perPixel(),
+                                                  screen.devicePixelRatio);
+        };
     return PictureFile::load(
         path,
         [screen](QSize filePixels) {
             return Geometry::pictureDecodeScale(filePixels, screen.sizeTwips, Twips::perPixel(),
                                                 screen.devicePixelRatio);
         },
-        [screen](QSize filePixels) {
-            return Geometry::referenceDecodeScale(filePixels, screen.sizeTwips, Twips::perPixel(),
-                                                  screen.devicePixelRatio);
-        });
+        firstLook);
 }
 
 namespace {

@@ -43,9 +43,12 @@ QImage mirrorTopBottomTurned(Game& game, const QImage& picture)
 // The look of a face-up or see-through piece: its cell as mirrored for its code.
 QImage look(Game& game, int code, const QImage& cell)
 {
+    const GameState& s = game.s;
     switch (code) {
-    case 2: return mirrorTopBottomUpright(game, mirrorLeftRightUpright(game, cell));
-    case 3: return mirrorTopBottomTurned(game, mirrorLeftRightTurned(game, cell));
+    // Mirrored both ways in one pass through the scratch surface: the picture
+    // two passes would give, drawn once.
+    case 2: return mirrored(game, cell, s.cellWidth, s.cellHeight, -s.cellWidth, -s.cellHeight);
+    case 3: return mirrored(game, cell, s.cellHeight, s.cellWidth, -s.cellHeight, -s.cellWidth);
     case 4: return mirrorTopBottomUpright(game, cell);
     case 5: return mirrorTopBottomTurned(game, cell);
     case 6: return mirrorLeftRightUpright(game, cell);

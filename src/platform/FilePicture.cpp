@@ -2,7 +2,10 @@
 
 #include "platform/TwoBands.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,40 +72,122 @@ void mapSpan(int first, int last, int fileSpan, int pixelSpan, int& from, int& t
 }
 } // namespace
 
+FilePicture::FilePicture(const QImage& pixels, QSize fileSize)
+    : state_(std::make_shared<State>()), fileSize_(fileSize)
+{
+    state_->pixels = pixels;
+}
+
+FilePicture::FilePicture(const QImage& firstLook, QSize fileSize,
+                         std::shared_ptr<PendingPixels> whole, int divisor)
+    : FilePicture(firstLook, fileSize)
+{
+    if (!whole) return;
+    state_->pending = std::move(whole);
+    state_->firstLookDivisor = divisor;
+    // The news comes on the decoding thread; the pixels are taken up on the
+    // thread that holds the picture, which no lock is then needed for.
+    state_->pending->whenDone([state = std::weak_ptr<State>(state_)] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [state] {
+                    if (const std::shared_ptr<State> s = state.lock()) takeWhole(*s);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void FilePicture::takeWhole(State& state)
+{
+    if (!state.pending) return;
+    const std::shared_ptr<PendingPixels> pending = std::exchange(state.pending, nullptr);
+    QImage whole = pending->take();
+    // A whole decode that failed leaves the first look as the picture: it
+    // shows all of it, only with fewer pixels.
+    if (!whole.isNull()) {
+        QImage firstLook = std::exchange(state.pixels, whole);
+        state.reductions.clear();
+        state.recent.clear();
+        const int d = state.firstLookDivisor;
+        if (d >= 2 && firstLook.size() == QSize(whole.width() / d, whole.height() / d)) {
+            state.reductions[d] = firstLook;
+            state.recent.push_back(d);
+        }
+    }
+    const auto waiting = std::exchange(state.whenWhole, {});
+    for (const auto& [context, done] : waiting)
+        if (context) done();
+}
+
+const QImage& FilePicture::pixels() const
+{
+    static const QImage none;
+    if (!state_) return none;
+    takeWhole(*state_);
+    return state_->pixels;
+}
+
+const QImage& FilePicture::shownPixels() const
+{
+    static const QImage none;
+    if (!state_) return none;
+    if (state_->pending && state_->pending->done()) takeWhole(*state_);
+    return state_->pixels;
+}
+
+bool FilePicture::isWhole() const
+{
+    if (state_ && state_->pending && state_->pending->done()) takeWhole(*state_);
+    return !state_ || !state_->pending;
+}
+
+void FilePicture::whenWhole(QObject* context, std::function<void()> done) const
+{
+    if (isWhole()) {
+        done();
+        return;
+    }
+    state_->whenWhole.emplace_back(QPointer<QObject>(context), std::move(done));
+}
+
 QRect FilePicture::pixelRect(const QRect& fileRect) const
 {
+    const QImage& whole = pixels();
     const QRect r = fileRect.intersected(QRect(QPoint(0, 0), fileSize_));
-    if (r.isEmpty() || pixels_.isNull()) return QRect();
-    if (!isReduced()) return r;
+    if (r.isEmpty() || whole.isNull()) return QRect();
+    if (whole.size() == fileSize_) return r;
     int left, right, top, bottom;
-    mapSpan(r.left(), r.left() + r.width(), fileSize_.width(), pixels_.width(), left, right);
-    mapSpan(r.top(), r.top() + r.height(), fileSize_.height(), pixels_.height(), top, bottom);
+    mapSpan(r.left(), r.left() + r.width(), fileSize_.width(), whole.width(), left, right);
+    mapSpan(r.top(), r.top() + r.height(), fileSize_.height(), whole.height(), top, bottom);
     return QRect(left, top, right - left, bottom - top);
 }
 
 QImage FilePicture::pixelsFor(QSize device) const
 {
+    const QImage& pixels = shownPixels();
+    // A first look is as small as the views it is for: drawn as it is.
+    if (!state_ || state_->pending) return pixels;
     int divisor = 1;
-    while (pixels_.width() / (2 * divisor) >= device.width() &&
-           pixels_.height() / (2 * divisor) >= device.height() && divisor < kMaxReduction)
+    while (pixels.width() / (2 * divisor) >= device.width() &&
+           pixels.height() / (2 * divisor) >= device.height() && divisor < kMaxReduction)
         divisor *= 2;
-    if (!reductions_) return pixels_;
     // Drawn from its own pixels (a view as large as the picture, on a
     // magnified board), a picture holds no reduced copy beside them.
     if (divisor == 1) {
         dropReductions();
-        return pixels_;
+        return pixels;
     }
-    std::map<int, QImage>& kept = reductions_->byDivisor;
+    std::map<int, QImage>& kept = state_->reductions;
+    std::vector<int>& recent = state_->recent;
     if (const auto found = kept.find(divisor); found != kept.end()) {
-        std::vector<int>& recent = reductions_->recent;
         recent.erase(std::remove(recent.begin(), recent.end(), divisor), recent.end());
         recent.push_back(divisor);
         return found->second;
     }
     // Made in one pass from the finest copy kept. Only the copy asked for last
     // is kept: the one the board's present magnification draws from.
-    QImage from = pixels_;
+    QImage from = pixels;
     int fromDivisor = 1;
     for (const auto& [d, reduced] : kept)
         if (d < divisor && d > fromDivisor) {
@@ -111,7 +196,6 @@ QImage FilePicture::pixelsFor(QSize device) const
         }
     from = reducedBy(from, divisor / fromDivisor);
     kept[divisor] = from;
-    std::vector<int>& recent = reductions_->recent;
     recent.push_back(divisor);
     while (recent.size() > kKeptReductions) {
         kept.erase(recent.front());
@@ -122,14 +206,14 @@ QImage FilePicture::pixelsFor(QSize device) const
 
 void FilePicture::keepReduced(int divisor, const QImage& reduced)
 {
-    if (!reductions_ || reduced.isNull() || divisor < 2) return;
-    reductions_->byDivisor[divisor] = reduced;
-    reductions_->recent.push_back(divisor);
+    if (!state_ || reduced.isNull() || divisor < 2) return;
+    state_->reductions[divisor] = reduced;
+    state_->recent.push_back(divisor);
 }
 
 void FilePicture::dropReductions() const
 {
-    if (!reductions_) return;
-    reductions_->byDivisor.clear();
-    reductions_->recent.clear();
+    if (!state_) return;
+    state_->reductions.clear();
+    state_->recent.clear();
 }

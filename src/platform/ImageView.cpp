@@ -48,12 +48,18 @@ void ImageView::setPicture(const QImage& picture)
 void ImageView::setPicture(const FilePicture& picture)
 {
     // The same pixels again: the view keeps what it scaled of them.
-    if (picture.pixels().cacheKey() == picture_.pixels().cacheKey() &&
-        picture.fileSize() == picture_.fileSize())
+    if (picture.shownPixels().cacheKey() == picture_.shownPixels().cacheKey() &&
+        picture.isWhole() == picture_.isWhole() && picture.fileSize() == picture_.fileSize())
         return;
     picture_ = picture;
     scaled_ = QPixmap();
     if (!stretch_) fitNaturalSize();
+    // A first look is drawn until the whole picture comes, then the picture.
+    if (!picture_.isWhole())
+        picture_.whenWhole(this, [this] {
+            scaled_ = QPixmap();
+            update();
+        });
     update();
 }
 
@@ -187,7 +193,7 @@ void ImageView::paintMarks(QPainter& painter)
 void ImageView::paintPicture(QPainter& painter)
 {
     painter.setOpacity(opacity_);
-    const QImage& pixels = picture_.pixels();
+    const QImage& pixels = picture_.shownPixels();
     const qreal dpr = devicePixelRatioF();
     const QSize device(qMax(1, qRound(QWidget::width() * dpr)),
                        qMax(1, qRound(QWidget::height() * dpr)));

@@ -1,6 +1,7 @@
 #include "platform/PictureFile.h"
 
 #include "platform/BackgroundWriter.h"
+#include "platform/JpegDecoder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <condition_variable>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -59,6 +61,10 @@ bool isStartOfFrame(int marker)
     // 0xC4, 0xC8 and 0xCC share the range but are tables, not frames.
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
+
+// A first look is decoded at 1/4 or 1/8: one at 1/2 would take most of the
+// whole decode's time.
+constexpr int kSmallestFirstLook = 4;
 
 // The divisor the rule chose, taken to a scale the decoder has.
 int decoderScale(int wanted)
@@ -168,52 +174,16 @@ void readAtScale(QImageReader& reader, QSize stored, int scale)
     reader.setScaledSize(reduced(whole.size(), scale));
 }
 
-// The same photo decoded small on the second core while the first decodes it
-// whole: the reference picture is drawn from it at once, instead of the whole
-// picture being shrunk after its decode. Only for a photo the decoder reads
-// scan by scan; a progressive one would hold its coefficients twice.
-class SmallCopy {
-  public:
-    SmallCopy(const QString& path, QSize stored, int scale)
-    {
-        try {
-            thread_ = std::thread([this, path, stored, scale] {
-                QImageReader reader(path);
-                reader.setDecideFormatFromContent(true);
-                reader.setAutoTransform(true);
-                readAtScale(reader, stored, scale);
-                if (!reader.read(&picture_)) picture_ = QImage();
-            });
-        } catch (const std::system_error&) { // no thread to be had: no small copy
-        }
-    }
-    ~SmallCopy() { take(); }
-    SmallCopy(const SmallCopy&) = delete;
-    SmallCopy& operator=(const SmallCopy&) = delete;
-
-    QImage take()
-    {
-        if (thread_.joinable()) thread_.join();
-        return std::exchange(picture_, QImage());
-    }
-
-  private:
-    QImage picture_;
-    std::thread thread_;
-};
-} // namespace
-
-namespace {
-// The scales a JPEG is decoded at: the picture's, and its small copy's (1 for
+// The scales a JPEG is decoded at: the picture's, and its first look's (1 for
 // none); `refused` when the file is too large at every scale.
 struct JpegScales {
     int picture = 1;
-    int smallCopy = 1;
+    int firstLook = 1;
     bool refused = false;
 };
 
 JpegScales jpegScales(const QString& path, QSize stored, QSize upright, const ScaleRule& scaleFor,
-                      const ScaleRule& smallScaleFor)
+                      const ScaleRule& firstLookScaleFor)
 {
     JpegScales scales;
     QFile file(path);
@@ -234,20 +204,201 @@ JpegScales jpegScales(const QString& path, QSize stored, QSize upright, const Sc
     while (scale > 1 && reduced(stored, scale).isEmpty())
         scale /= 2;
     // ... and never so large that the pixels would not fit, together with the
-    // coefficients a progressive photo is decoded through.
+    // coefficients a progressive photo is decoded through, nor take more than
+    // a JPEG is held to.
     const qint64 held = std::max<qint64>(0, coefficients);
-    while (scale < kJpegScales[std::size(kJpegScales) - 1] &&
-           tooManyPixels(reduced(stored, scale), held))
+    auto tooMany = [&](int s) {
+        const QSize pixels = reduced(stored, s);
+        return tooManyPixels(pixels, held) ||
+               qint64(pixels.width()) * pixels.height() > kMaxJpegPixels;
+    };
+    while (scale < kJpegScales[std::size(kJpegScales) - 1] && tooMany(scale))
         scale *= 2;
-    if (coefficients == 0 && smallScaleFor) {
-        const int small = decoderScale(smallScaleFor(upright));
-        if (small > scale && !reduced(stored, small).isEmpty()) scales.smallCopy = small;
+    // A first look only where the decoder reads scan by scan: a progressive
+    // photo would hold its coefficients twice. And only where it is much
+    // smaller than the picture: 1/4 or 1/8.
+    if (coefficients == 0 && firstLookScaleFor) {
+        const int small = decoderScale(firstLookScaleFor(upright));
+        if (small >= kSmallestFirstLook && small > scale && !reduced(stored, small).isEmpty())
+            scales.firstLook = small;
     }
     return scales;
 }
+
+// A file's bytes in memory, as TurboJPEG takes them: mapped where the
+// system can, read otherwise.
+class FileBytes {
+  public:
+    static std::shared_ptr<const FileBytes> of(const QString& path)
+    {
+        auto bytes = std::make_shared<FileBytes>(path);
+        return bytes->size_ > 0 ? bytes : nullptr;
+    }
+    explicit FileBytes(const QString& path) : file_(path)
+    {
+        if (!file_.open(QIODevice::ReadOnly) || file_.size() <= 0) return;
+        data_ = file_.map(0, file_.size());
+        if (!data_) {
+            read_ = file_.readAll();
+            data_ = reinterpret_cast<const uchar*>(read_.constData());
+        }
+        size_ = data_ ? std::size_t(file_.size()) : 0;
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    const uchar* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    QFile file_;
+    QByteArray read_;
+    const uchar* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// How a JPEG is decoded: TurboJPEG at `scale`, or, where it refuses the file,
+// Qt's reader as for every other kind.
+struct JpegJob {
+    QString path;
+    std::shared_ptr<const FileBytes> bytes;
+    QSize stored;
+    QImageIOHandler::Transformations turn;
+};
+
+QImage readWithQt(const JpegJob& job, int scale, QString* error)
+{
+    QImageReader reader(job.path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    readAtScale(reader, job.stored, scale);
+    QImage picture;
+    // What a reader that failed leaves in the picture is no picture.
+    if (!reader.read(&picture)) {
+        if (error) *error = reader.errorString();
+        return QImage();
+    }
+    return picture;
+}
+
+QImage decodeJpeg(const JpegJob& job, int scale, QString* error)
+{
+    if (job.bytes) {
+        JpegDecoder::Decoded decoded =
+            JpegDecoder::decode(job.bytes->data(), job.bytes->size(), scale, job.turn);
+        if (decoded.ok()) return std::move(decoded.pixels);
+    }
+    return readWithQt(job, scale, error);
+}
+
+// Holds whole decodes back for tests (delayWholeDecodesForTesting).
+struct DecodeGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool delayed = false;
+};
+DecodeGate& decodeGate()
+{
+    static DecodeGate gate;
+    return gate;
+}
+
+// The whole picture decoded on a thread of its own while the first look is
+// painted.
+class WholeDecode : public PendingPixels {
+  public:
+    WholeDecode(JpegJob job, int scale) : job_(std::move(job)), scale_(scale) {}
+    ~WholeDecode() override
+    {
+        letStart();
+        if (thread_.joinable()) thread_.join();
+    }
+    WholeDecode(const WholeDecode&) = delete;
+    WholeDecode& operator=(const WholeDecode&) = delete;
+
+    // False when no thread could be had.
+    bool start()
+    {
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+    bool done() const override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return done_;
+    }
+    QImage take() override
+    {
+        letStart();
+        if (thread_.joinable()) thread_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::exchange(pixels_, QImage());
+    }
+    void whenDone(std::function<void()> ready) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!done_) {
+                ready_ = std::move(ready);
+                return;
+            }
+        }
+        ready();
+    }
+
+  private:
+    // Whatever tests hold back, a decode that is waited for goes ahead.
+    void letStart()
+    {
+        DecodeGate& gate = decodeGate();
+        std::lock_guard<std::mutex> lock(gate.mutex);
+        waitedFor_ = true;
+        gate.changed.notify_all();
+    }
+
+    void run()
+    {
+        {
+            DecodeGate& gate = decodeGate();
+            std::unique_lock<std::mutex> lock(gate.mutex);
+            gate.changed.wait(lock, [this, &gate] { return !gate.delayed || waitedFor_; });
+        }
+        QImage pixels = decodeJpeg(job_, scale_, nullptr);
+        // The file is let go as soon as it is decoded, not with the picture.
+        job_.bytes.reset();
+        std::function<void()> ready;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            pixels_ = std::move(pixels);
+            done_ = true;
+            ready = std::move(ready_);
+        }
+        if (ready) ready();
+    }
+
+    JpegJob job_;
+    const int scale_;
+    mutable std::mutex mutex_;
+    QImage pixels_;
+    bool done_ = false;
+    std::function<void()> ready_;
+    bool waitedFor_ = false; // under the gate's lock
+    std::thread thread_;
+};
 } // namespace
 
-Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& smallScaleFor)
+void delayWholeDecodesForTesting(bool delayed)
+{
+    DecodeGate& gate = decodeGate();
+    std::lock_guard<std::mutex> lock(gate.mutex);
+    gate.delayed = delayed;
+    gate.changed.notify_all();
+}
+
+Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& firstLookScaleFor)
 {
     Loaded result;
     if (path.isEmpty()) return result;
@@ -263,6 +414,10 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
         result.tooLarge = true;
         return result;
     };
+    auto notAPicture = [&result, &path] {
+        result.error = QStringLiteral("Not a picture: %1").arg(path);
+        return result;
+    };
     QImageReader::setAllocationLimit(allocationLimitMiB(QImage::Format_Invalid));
     QImageReader reader(path);
     // Trust the contents, not the extension: a file named .jpg may hold a GIF.
@@ -271,40 +426,67 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& sma
     reader.setAutoTransform(true);
     // The size as stored, before the camera's turn.
     const QSize stored = reader.size();
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    const bool turned = turn.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
+    const bool jpeg = reader.format() == QByteArrayLiteral("jpeg");
     JpegScales scales;
-    std::optional<SmallCopy> smallCopy;
     if (stored.isValid() && !stored.isEmpty()) {
-        if (reader.format() == QByteArrayLiteral("jpeg"))
-            scales = jpegScales(path, stored, upright, scaleFor, smallScaleFor);
+        if (jpeg) scales = jpegScales(path, stored, upright, scaleFor, firstLookScaleFor);
         if (scales.refused || tooManyPixels(reduced(stored, scales.picture)))
             return refuseForSize(upright);
-        if (scales.smallCopy > 1) smallCopy.emplace(path, stored, scales.smallCopy);
         readAtScale(reader, stored, scales.picture);
     }
+    // What the decoders give, told apart from a file that is not a picture.
+    auto take = [&](const QImage& picture) {
+        // Formats that tell no size before decoding are held to the bound too.
+        if (tooManyPixels(picture.size())) return refuseForSize(picture.size());
+        if (scales.picture <= 1) {
+            result.picture = FilePicture(picture);
+            return result;
+        }
+        if (picture.width() > upright.width() || picture.height() > upright.height())
+            return notAPicture();
+        result.picture = FilePicture(picture, upright);
+        return result;
+    };
+
+    if (jpeg && stored.isValid() && !stored.isEmpty()) {
+        JpegJob job{path, FileBytes::of(path), stored, turn};
+        QString error;
+        QImage picture;
+        // The whole picture on another core from the start; the first look
+        // on this one, meanwhile.
+        auto whole = std::make_shared<WholeDecode>(job, scales.picture);
+        if (scales.firstLook > 1 && job.bytes && whole->start()) {
+            const JpegDecoder::Decoded firstLook =
+                JpegDecoder::decode(job.bytes->data(), job.bytes->size(), scales.firstLook, turn);
+            if (firstLook.ok()) {
+                result.picture = FilePicture(firstLook.pixels, upright, std::move(whole),
+                                             scales.firstLook / scales.picture);
+                return result;
+            }
+            picture = whole->take();
+        } else {
+            picture = decodeJpeg(job, scales.picture, &error);
+        }
+        if (picture.isNull()) {
+            result.error = error.isEmpty() ? notAPicture().error : error;
+            return result;
+        }
+        return take(picture);
+    }
+
     // Headers that told the size tell the depth of the pixels too.
     QImageReader::setAllocationLimit(
         allocationLimitMiB(stored.isValid() ? reader.imageFormat() : QImage::Format_Invalid));
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         result.error = reader.errorString();
-        if (result.error.isEmpty()) result.error = QStringLiteral("Not a picture: %1").arg(path);
+        if (result.error.isEmpty()) return notAPicture();
         return result;
     }
-    // Formats that tell no size before decoding are held to the same bound.
-    if (tooManyPixels(picture.size())) return refuseForSize(picture.size());
-    if (scales.picture > 1) {
-        if (picture.width() > upright.width() || picture.height() > upright.height()) {
-            result.error = QStringLiteral("Not a picture: %1").arg(path);
-            return result;
-        }
-        result.picture = FilePicture(picture, upright);
-    } else {
-        result.picture = FilePicture(picture);
-    }
-    if (smallCopy) result.picture.keepReduced(scales.smallCopy / scales.picture, smallCopy->take());
-    return result;
+    return take(picture);
 }
 
 namespace {

@@ -29,6 +29,14 @@ constexpr qint64 kMaxJpegCoefficientBytes = qint64(768) << 20;
 // The most colour components a JPEG frame may have for the decoder.
 constexpr int kMostJpegComponents = 10;
 
+// A JPEG, which the decoder can read at a reduced scale, is held to fewer
+// pixels: 32 Mi (128 MiB), so that the cut's quarter-turned copy fits beside
+// it, and the board magnified four times, within 400 MiB whatever the photo.
+// A 24-megapixel photo is decoded whole, a 100-megapixel one at 1/2 and a
+// 200-megapixel one at 1/4, which still holds a pixel for every one the board
+// shows at four times on a full HD screen while the two areas are equal.
+constexpr qint64 kMaxJpegPixels = qint64(32) << 20;
+
 // The scales at which a JPEG can be decoded, as the divisor d of 1/d.
 constexpr int kJpegScales[] = {1, 2, 4, 8};
 
@@ -48,19 +56,26 @@ struct Loaded {
 };
 
 // Loads a picture file; an empty path gives an empty picture and no error. A
-// JPEG is decoded at the scale `scaleFor` chooses (the whole file without
-// one), reduced further when its pixels, with the coefficients a progressive
-// JPEG is decoded through, would not fit the bound; every other format is
-// decoded whole. A JPEG read scan by scan is also decoded, on another thread
-// at the same time, at the smaller scale `smallScaleFor` chooses, and the
-// picture keeps that copy to be drawn small from.
+// JPEG is decoded by TurboJPEG (by Qt's reader where TurboJPEG refuses it) at
+// the scale `scaleFor` chooses (the whole file without one), reduced further
+// when its pixels, with the coefficients a progressive JPEG is decoded
+// through, would not fit the bound; every other format is decoded whole by
+// Qt's reader. Where `firstLookScaleFor` chooses 1/4 or 1/8 for a JPEG read
+// scan by scan, that small decode is what comes back, at once, as the
+// picture's first look, while the whole picture goes on decoding on another
+// thread (see FilePicture).
 Loaded load(const QString& path, const ScaleRule& scaleFor = {},
-            const ScaleRule& smallScaleFor = {});
+            const ScaleRule& firstLookScaleFor = {});
 
 // Holds pictures to `pixels` instead of kMaxPicturePixels, so that tests can
 // load pictures at the bound without taking hundreds of megabytes; 0 restores
 // the bound.
 void setPixelBoundForTesting(qint64 pixels);
+
+// While on, a whole decode behind a first look waits to start until the
+// picture is waited for (the cut) or this is turned off: tests see the first
+// look alone for as long as they need.
+void delayWholeDecodesForTesting(bool delayed);
 
 // Bytes of coefficients the JPEG decoder buffers for a file read from `jpeg`:
 // 0 when it decodes scan by scan, -1 when the headers do not tell.

@@ -8,6 +8,15 @@
 namespace PixelMemory {
 
 namespace {
+#if defined(__GLIBC__)
+// glibc serves blocks below a threshold, which it raises to the largest block
+// freed so far (up to 32 MiB), from a heap that keeps them once freed: after
+// one big reduced copy, every piece, copy and surface of every later picture
+// would stay with the program, run after run. A fixed threshold gives each
+// block of four megabytes or more back to the system as soon as it is freed.
+[[maybe_unused]] const bool kBigBlocksGoBack = mallopt(M_MMAP_THRESHOLD, 4 << 20) == 1;
+#endif
+
 // Counts down to the picture that is to fail; 0 means none fails. Atomic
 // because the quarter turn may be asked for from a worker thread.
 std::atomic<int> failCountdown{0};

@@ -20,6 +20,11 @@ void Surface::setSize(double widthTwips, double heightTwips)
 
 void Surface::clear()
 {
+    if (image_.isNull()) return;
+    // What was drawn last is often held by a view: filling it would copy it
+    // first. A fresh picture is painted over as well.
+    if (!image_.isDetached())
+        image_ = PixelMemory::make(image_.width(), image_.height(), image_.format());
     if (!image_.isNull()) image_.fill(Qt::white);
 }
 

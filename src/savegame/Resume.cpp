@@ -62,7 +62,7 @@ bool resumeSavedGame(Game& game)
     const SaveFile::Parsed parsed = SaveFile::parse(bytes, kMaxPieces);
     if (!parsed.ok()) return false;
     const SaveFile::SavedGame& saved = parsed.game;
-    const PictureFile::Loaded loaded = Board::loadPicture(game, saved.picturePath);
+    const PictureFile::Loaded loaded = Board::loadPicture(game, saved.picturePath, Board::Cut::AtOnce);
     if (!loaded.ok() || loaded.picture.isNull()) return false;
 
     // Everything is sound: only now does the board change.

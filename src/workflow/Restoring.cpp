@@ -52,7 +52,7 @@ void putInPlace(Game& game, const GameRecord& r)
 
 bool restoreGame(Game& game, const GameRecord& r)
 {
-    const PictureFile::Loaded loaded = Board::loadPicture(game, r.picturePath);
+    const PictureFile::Loaded loaded = Board::loadPicture(game, r.picturePath, Board::Cut::AtOnce);
     if (!loaded.ok() || loaded.picture.isNull() || r.pieceCount() != r.rows * r.columns)
         return false;
     GameState& s = game.s;

@@ -6,12 +6,15 @@
 #include "GameFixture.h"
 #include "TestFiles.h"
 
+#include "platform/JpegDecoder.h"
 #include "platform/PictureFile.h"
 #include "platform/Twips.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -265,6 +270,11 @@ class TestAwkwardPictures : public QObject {
     void progressiveJpegLeavesRoomForItsCoefficients();
     void turnedAndCmykPhotosKeepTheirLook_data();
     void turnedAndCmykPhotosKeepTheirLook();
+    void jpegDecoderGivesQtsPixels_data();
+    void jpegDecoderGivesQtsPixels();
+    void jpegTheDecoderRefusesGoesToQtsReader();
+    void everySeedJpegLoadsAsQtReadsIt_data();
+    void everySeedJpegLoadsAsQtReadsIt();
 };
 
 void TestAwkwardPictures::awkwardPictureEndsInMessageOrPlayableBoard_data()
@@ -801,6 +811,211 @@ void TestAwkwardPictures::turnedAndCmykPhotosKeepTheirLook()
     const QColor seen = g.s().picture.pixels().pixelColor(at);
     QVERIFY2(TestPictures::near(seen, colour, kJpegTolerance),
              qPrintable(QStringLiteral("%1 where %2 belongs").arg(seen.name(), colour.name())));
+}
+
+namespace {
+// What Qt's own reader makes of a JPEG at 1/scale, the way the game asked it
+// for one before it had a decoder of its own: whole blocks only, upright.
+QImage readByQt(const QByteArray& bytes, int scale, QString* error = nullptr)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (scale > 1) {
+        reader.setClipRect(
+            QRect(0, 0, stored.width() / scale * scale, stored.height() / scale * scale));
+        reader.setScaledSize(QSize(stored.width() / scale, stored.height() / scale));
+    }
+    QImage picture;
+    if (!reader.read(&picture)) {
+        if (error) *error = reader.errorString();
+        return QImage();
+    }
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImageIOHandler::Transformations turnOf(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).transformation();
+}
+
+// The largest difference of one channel between two pictures of one size,
+// and where: "" when they are the same within `tolerance`.
+QString unlike(const QImage& seen, const QImage& expected, int tolerance)
+{
+    if (seen.size() != expected.size())
+        return QStringLiteral("%1 x %2 where %3 x %4 belongs")
+            .arg(seen.width())
+            .arg(seen.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QRgb a = seen.pixel(x, y), b = expected.pixel(x, y);
+            const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+            if (off > tolerance || qAlpha(a) != 255)
+                return QStringLiteral("%1 at (%2, %3) where %4 belongs")
+                    .arg(QColor(a).name(QColor::HexArgb))
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(b).name());
+        }
+    return QString();
+}
+
+// Quadrants and a ramp across them, an odd number of pixels each way so
+// that every reduced scale leaves part blocks out at the edges.
+QImage ramp(int width, int height)
+{
+    QImage picture = blocks(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; x += 3)
+            picture.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
+    return picture;
+}
+
+// The same pixels within rounding: the two decoders share the library, so
+// nothing more than the last bit of a channel may differ.
+constexpr int kRounding = 1;
+} // namespace
+
+void TestAwkwardPictures::jpegDecoderGivesQtsPixels_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("scale");
+    // False where TurboJPEG stops and the game reads the file with Qt's
+    // reader instead.
+    QTest::addColumn<bool>("decoderTakesIt");
+    const QImage picture = ramp(43, 29);
+    const QByteArray baseline = encoded(picture, "JPEG", 90);
+    for (int scale : {1, 2, 4, 8})
+        QTest::addRow("baseline at 1/%d", scale) << baseline << scale << true;
+    const QByteArray progressive = encoded(picture, "JPEG", 90, true);
+    for (int scale : {1, 4})
+        QTest::addRow("progressive at 1/%d", scale) << progressive << scale << true;
+    const QByteArray grey = encoded(picture.convertToFormat(QImage::Format_Grayscale8), "JPEG", 90);
+    for (int scale : {1, 2})
+        QTest::addRow("grey at 1/%d", scale) << grey << scale << true;
+    for (int scale : {1, 2})
+        QTest::addRow("CMYK at 1/%d", scale) << seedFile("cmyk.jpg") << scale << true;
+    for (int code = 1; code <= 8; ++code)
+        for (int scale : {1, 2})
+            QTest::addRow("EXIF orientation %d at 1/%d", code, scale)
+                << withExifOrientation(baseline, code) << scale << true;
+
+    // Cut short in the middle of its pixels: what Qt's reader shows of it.
+    const QByteArray larger = encoded(ramp(161, 121), "JPEG", 90);
+    const QByteArray largerProgressive = encoded(ramp(161, 121), "JPEG", 90, true);
+    QTest::newRow("cut short at three quarters")
+        << larger.left(larger.size() * 3 / 4) << 1 << false;
+    QTest::newRow("cut short at three quarters, at 1/2")
+        << larger.left(larger.size() * 3 / 4) << 2 << false;
+    QTest::newRow("progressive, cut short")
+        << largerProgressive.left(largerProgressive.size() * 2 / 3) << 1 << false;
+    QTest::newRow("nothing after the scan's header")
+        << larger.left(larger.indexOf(QByteArray("\xff\xda", 2)) + 14) << 1 << false;
+    // Every component sampled 2 x 2: a frame the standard allows, which
+    // TurboJPEG cannot name a subsampling for.
+    QByteArray sampled = larger;
+    const qsizetype frame = sampled.indexOf(QByteArray("\xff\xc0", 2));
+    for (int component = 0; component < 3; ++component)
+        sampled[frame + 11 + 3 * component] = '\x22';
+    QTest::newRow("every component sampled 2 x 2") << sampled << 1 << false;
+    // Cut short inside its headers: Qt's reader refuses it, and so does the game.
+    QTest::newRow("cut short in the scan's header")
+        << larger.left(larger.indexOf(QByteArray("\xff\xda", 2)) + 4) << 1 << false;
+}
+
+void TestAwkwardPictures::jpegDecoderGivesQtsPixels()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, scale);
+    QFETCH(bool, decoderTakesIt);
+    QVERIFY(!bytes.isEmpty());
+    const QImage expected = readByQt(bytes, scale);
+    const JpegDecoder::Decoded decoded =
+        JpegDecoder::decode(reinterpret_cast<const uchar*>(bytes.constData()), size_t(bytes.size()),
+                            scale, turnOf(bytes));
+    QCOMPARE(decoded.ok(), decoderTakesIt);
+    if (decoderTakesIt) {
+        QVERIFY(!expected.isNull());
+        QCOMPARE(decoded.pixels.format(), QImage::Format_RGB32);
+        const QString difference = unlike(decoded.pixels, expected, kRounding);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // The game's own loading, which goes to Qt's reader where the decoder
+    // stops: the same pixels, or the same refusal.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(TestFiles::write(path, bytes));
+    const PictureFile::Loaded loaded = PictureFile::load(path, [scale](QSize) { return scale; });
+    QCOMPARE(loaded.ok(), !expected.isNull());
+    if (expected.isNull()) return;
+    const QString inGame = unlike(loaded.picture.pixels(), expected, kRounding);
+    QVERIFY2(inGame.isEmpty(), qPrintable(inGame));
+}
+
+void TestAwkwardPictures::jpegTheDecoderRefusesGoesToQtsReader()
+{
+    // Picked as a player would, a photo cut short by a download that broke
+    // off shows as Qt's reader has always shown it.
+    const QByteArray whole = encoded(ramp(161, 121), "JPEG", 90);
+    const QByteArray bytes = whole.left(whole.size() * 3 / 4);
+    const QImage expected = readByQt(bytes, 1);
+    QVERIFY(!expected.isNull());
+
+    GameFixture g;
+    const QString path = g.dir.filePath(QStringLiteral("broken-off.jpg"));
+    QVERIFY(TestFiles::write(path, bytes));
+    g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
+    const QString difference = unlike(g.s().picture.pixels(), expected, 0);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestAwkwardPictures::everySeedJpegLoadsAsQtReadsIt_data()
+{
+    // The picture fuzzer's seeds, hostile headers among them: what Qt's
+    // reader makes of each JPEG, the game makes of it too, or refuses it for
+    // its size before anything is decoded.
+    QTest::addColumn<QString>("path");
+    const QDir seeds(QStringLiteral(TESSOLINA_PICTURE_SEEDS));
+    int jpegs = 0;
+    for (const QFileInfo& file : seeds.entryInfoList(QDir::Files, QDir::Name)) {
+        QImageReader probe(file.filePath());
+        probe.setDecideFormatFromContent(true);
+        if (probe.format() != "jpeg") continue;
+        QTest::newRow(qPrintable(file.fileName())) << file.filePath();
+        ++jpegs;
+    }
+    QVERIFY2(jpegs >= 6, "the seeds' JPEGs are missing");
+}
+
+void TestAwkwardPictures::everySeedJpegLoadsAsQtReadsIt()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const PictureFile::Loaded loaded = PictureFile::load(path);
+    if (loaded.tooLarge) {
+        QVERIFY(loaded.picture.isNull());
+        return;
+    }
+    const QImage expected = readByQt(bytes, 1);
+    QCOMPARE(loaded.ok(), !expected.isNull());
+    if (expected.isNull()) return;
+    const QString difference = unlike(loaded.picture.pixels(), expected, kRounding);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestAwkwardPictures)

@@ -7,6 +7,7 @@
 #include "app/InformationWindow.h"
 #include "app/Languages.h"
 #include "platform/PixelMemory.h"
+#include "platform/StartPicture.h"
 #include "platform/Twips.h"
 #include "rules/HelpText.h"
 
@@ -268,6 +269,8 @@ class TestLanguages : public QObject {
     void gameKeysKeepTheirMeaning_data();
     void gameKeysKeepTheirMeaning();
 
+    void startPictureInThePlayersLanguage_data();
+    void startPictureInThePlayersLanguage();
     void guideInThePlayersLanguage_data();
     void guideInThePlayersLanguage();
     void shippedGuidesReadRight_data();
@@ -685,6 +688,36 @@ void TestLanguages::gameKeysKeepTheirMeaning()
     QCOMPARE(g.services.modalWindows, QStringList{"FormA"});
     g.type('z');
     QCOMPARE(g.s().phase, Phase::Start);
+}
+
+void TestLanguages::startPictureInThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::startPictureInThePlayersLanguage()
+{
+    QFETCH(QString, language);
+    Languages::install(localeFor(language));
+    GameFixture g;
+    // The card names the command and the way to it through the menus, as the
+    // button and the menus show them in the player's language.
+    const QString command = g.c().pickImageButton->text();
+    const auto* file = g.form->findChild<QMenu*>(QStringLiteral("mFile"));
+    QVERIFY(file);
+    const QImage shown = g.c().referencePicture->picture();
+    QCOMPARE(shown, StartPicture::paint(command, {file->title(), g.c().pickImageItem->text()}));
+    const QImage english =
+        StartPicture::paint(QStringLiteral("1 - Pick an &Image"),
+                            {QStringLiteral("File"), QStringLiteral("1 - Pick an &Image")});
+    QCOMPARE(shown == english, language.isEmpty());
+    // A cleared board shows it again.
+    g.pick(g.writePicture(QStringLiteral("board.bmp"), 2, 2, 20, 20));
+    g.click(g.c().clearButton);
+    QCOMPARE(g.c().referencePicture->picture(), shown);
 }
 
 void TestLanguages::guideInThePlayersLanguage_data()

@@ -7,6 +7,7 @@
 #include "platform/PictureClip.h"
 #include "platform/PictureFile.h"
 #include "platform/Rotation.h"
+#include "platform/StartPicture.h"
 #include "platform/Surface.h"
 #include "platform/Twips.h"
 #include "rules/Geometry.h"
@@ -22,6 +23,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,8 @@ class TestPlatform : public QObject {
     void hugeJpegLoadsAtAReducedScale();
     void decodeScaleFollowsTheWindowsScreen_data();
     void decodeScaleFollowsTheWindowsScreen();
+    void firstLookIsPaintedBeforeTheWholeDecode_data();
+    void firstLookIsPaintedBeforeTheWholeDecode();
 
     void bigQuarterTurnMovesEveryPixel_data();
     void bigQuarterTurnMovesEveryPixel();
@@ -101,6 +106,9 @@ class TestPlatform : public QObject {
     void unwritableFolderIsReportedAtOnce();
 
     void bigCutWritesBothBitmapsForEachCut();
+
+    void startPictureShowsItsWords_data();
+    void startPictureShowsItsWords();
 
   private:
     QTemporaryDir temp_;
@@ -375,9 +383,10 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale_data()
     QTest::newRow("more than 80 megapixels")
         << QSize(10240, 8192) << true << false << 1.0 << QSize(5120, 4096);
     // Twice the device pixels, 8032 of them: only the whole picture holds
-    // them, and at exactly 80 Mi pixels it is just within the bound.
+    // them, but a JPEG is held to 32 Mi pixels, so that its turned copy fits
+    // beside it: half of it.
     QTest::newRow("more than 80 megapixels, high DPI")
-        << QSize(10240, 8192) << true << false << 2.0 << QSize(10240, 8192);
+        << QSize(10240, 8192) << true << false << 2.0 << QSize(5120, 4096);
     // Stored 3008 x 4000 and turned upright; a half would hold 2000 of the
     // 4016 pixels: the whole it is.
     QTest::newRow("phone photo turned by the camera")
@@ -470,7 +479,9 @@ void TestPlatform::hugeJpegLoadsAtAReducedScale()
     const QSize view = Geometry::largestPictureView(size, g.services.screen, 15, ratio);
     QVERIFY(Twips::toPixels(widest) * ratio <= view.width() + 1e-9);
     QVERIFY(Twips::toPixels(highest) * ratio <= view.height() + 1e-9);
-    QVERIFY(view.width() <= pixels.width() && view.height() <= pixels.height());
+    // Unless the next finer scale would be more than a JPEG is held to.
+    const bool held = 4 * qint64(pixels.width()) * pixels.height() > PictureFile::kMaxJpegPixels;
+    QVERIFY(held || (view.width() <= pixels.width() && view.height() <= pixels.height()));
 
     // Saved and resumed, the board comes back from the same file the same way.
     g.drag(0, g.home(0));
@@ -522,6 +533,85 @@ void TestPlatform::decodeScaleFollowsTheWindowsScreen()
     QCOMPARE(g.s().phase, Phase::PictureLoaded);
     QCOMPARE(g.s().picture.fileSize(), size);
     QCOMPARE(g.s().picture.pixels().size(), QSize(size.width() / scale, size.height() / scale));
+}
+
+void TestPlatform::firstLookIsPaintedBeforeTheWholeDecode_data()
+{
+    // Whether the whole picture comes while the player lays the grid, or is
+    // still being decoded when "3 - Make Puzzle" is clicked.
+    QTest::addColumn<bool>("wholeBeforeTheCut");
+    QTest::newRow("whole picture in before the cut") << true;
+    QTest::newRow("the cut waits for it") << false;
+}
+
+void TestPlatform::firstLookIsPaintedBeforeTheWholeDecode()
+{
+    QFETCH(bool, wholeBeforeTheCut);
+    constexpr int kRows = 3, kColumns = 4;
+    // Eight times the tests' reference area, 502 x 376 pixels, and decoded
+    // whole for the board magnified four times: its first look is 1/8.
+    const QSize size(4096, 3072);
+    const QSize firstLook(512, 384);
+    GameFixture g;
+    const QString path = g.dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(colourBlocks(size, kRows, kColumns, false).save(path, "jpeg", 80));
+
+    PictureFile::delayWholeDecodesForTesting(true);
+    struct Undelay {
+        ~Undelay() { PictureFile::delayWholeDecodesForTesting(false); }
+    } undelay;
+    g.pick(path);
+    QVERIFY(g.services.messages.empty());
+    QCOMPARE(g.s().phase, Phase::PictureLoaded);
+    // The first look alone so far, standing for the whole file.
+    QVERIFY(!g.s().picture.isWhole());
+    QCOMPARE(g.s().picture.shownPixels().size(), firstLook);
+    QCOMPARE(g.s().picture.fileSize(), size);
+    QCOMPARE(g.s().pictureNaturalWidth, Twips::fromPixels(size.width()));
+    auto showsBlocks = [&g](const char* when) {
+        ImageView* view = g.c().referencePicture;
+        const QImage shown = view->grab().toImage();
+        for (int i = 0; i < kRows * kColumns; ++i) {
+            const QPoint at((2 * (i % kColumns) + 1) * shown.width() / (2 * kColumns),
+                            (2 * (i / kColumns) + 1) * shown.height() / (2 * kRows));
+            const QColor seen = shown.pixelColor(at);
+            if (!TestPictures::near(seen, blockColour(i, false), kJpegTolerance))
+                return QStringLiteral("%1: block %2 shows %3").arg(when).arg(i).arg(seen.name());
+        }
+        return QString();
+    };
+    const QString firstSeen = showsBlocks("first look");
+    QVERIFY2(firstSeen.isEmpty(), qPrintable(firstSeen));
+
+    // The grid needs only the file's size: laid meanwhile.
+    g.c().rowsBox->setText(QString::number(kRows));
+    g.c().columnsBox->setText(QString::number(kColumns));
+    g.click(g.c().pickGridButton);
+    QCOMPARE(g.s().phase, Phase::GridDrawn);
+    QVERIFY(!g.s().picture.isWhole());
+
+    if (wholeBeforeTheCut) {
+        PictureFile::delayWholeDecodesForTesting(false);
+        QTRY_VERIFY(g.s().picture.isWhole());
+        QCOMPARE(g.s().picture.shownPixels().size(), size);
+        // The view is drawn anew from the whole picture; the first look stays
+        // as the reduced copy it is drawn from at this size.
+        const QString wholeSeen = showsBlocks("whole");
+        QVERIFY2(wholeSeen.isEmpty(), qPrintable(wholeSeen));
+        const QImage reduced = g.s().picture.pixelsFor(QSize(502, 376));
+        QCOMPARE(reduced.size(), firstLook);
+    }
+    g.click(g.c().makePuzzleButton);
+    QCOMPARE(g.s().phase, Phase::Playing);
+    QVERIFY(g.s().picture.isWhole());
+    // Cut from the whole pixels, never from the first look.
+    const PictureClip& clip = g.c().uprightCells;
+    QCOMPARE(clip.picture().pixels().size(), size);
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        QCOMPARE(clip.sourceRect(i).size(), QSize(size.width() / kColumns, size.height() / kRows));
+        const QString seen = showsColour(clip.cell(i), blockColour(i, false));
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("cell %1: ").arg(i) + seen));
+    }
 }
 
 void TestPlatform::bigQuarterTurnMovesEveryPixel_data()
@@ -707,6 +797,90 @@ void TestPlatform::bigCutWritesBothBitmapsForEachCut()
         // The splitter of the turned cells holds the same turned copy.
         QVERIFY(firstDifference(g.c().turnedCells.picture().pixels(), expectedTurn).isEmpty());
     }
+}
+
+namespace {
+// Where the words lie on the start picture: the rows and columns holding
+// anything but the card's colour inside its inner frame, as bands of rows
+// one above the other.
+struct Band {
+    int top = -1, bottom = -1, left = INT_MAX, right = -1;
+    int height() const { return bottom - top + 1; }
+};
+
+std::vector<Band> inkBands(const QImage& card)
+{
+    const QColor paper(0xff, 0xf6, 0xc4);
+    std::vector<Band> bands;
+    bool inBand = false;
+    // Inside the dashed inner frame, which is drawn 14 pixels in.
+    for (int y = 17; y < card.height() - 17; ++y) {
+        bool ink = false;
+        for (int x = 17; x < card.width() - 17; ++x) {
+            if (TestPictures::near(card.pixelColor(x, y), paper, 40)) continue;
+            if (!inBand) bands.push_back(Band{y, y});
+            Band& band = bands.back();
+            band.bottom = y;
+            band.left = std::min(band.left, x);
+            band.right = std::max(band.right, x);
+            ink = inBand = true;
+        }
+        if (!ink) inBand = false;
+    }
+    return bands;
+}
+} // namespace
+
+void TestPlatform::startPictureShowsItsWords_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("menuPath");
+    QTest::addColumn<int>("captionLines");
+    QTest::newRow("English") << "1 - Pick an &Image" << QStringList{"File", "1 - Pick an &Image"}
+                             << 2;
+    QTest::newRow("a long caption")
+        << "1 - Ein &Bild aus einer Datei auf der Festplatte wählen"
+        << QStringList{"Datei", "1 - Ein &Bild aus einer Datei auf der Festplatte wählen"} << 3;
+    QTest::newRow("one long word") << "&Bildauswahlmöglichkeitenfenster"
+                                   << QStringList{"Datei", "&Bildauswahlmöglichkeitenfenster"} << 1;
+}
+
+void TestPlatform::startPictureShowsItsWords()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, menuPath);
+    QFETCH(int, captionLines);
+    const QImage card = StartPicture::paint(command, menuPath);
+    QCOMPARE(card.size(), QSize(StartPicture::kWidth, StartPicture::kHeight));
+    // The card and its frame.
+    QVERIFY(TestPictures::near(card.pixelColor(18, 120), QColor(0xff, 0xf6, 0xc4), 1));
+    QVERIFY(TestPictures::near(card.pixelColor(6, 126), QColor(0xe3, 0xcf, 0x7a), 1));
+
+    // The caption's lines, then the path below them, each in the middle of
+    // the card, and nothing reaching the frame: however long the words, they
+    // are made small enough to fit.
+    const std::vector<Band> bands = inkBands(card);
+    QCOMPARE(int(bands.size()), captionLines + 1);
+    const Band& path = bands.back();
+    QVERIFY2(path.top > 200, qPrintable(QString::number(path.top)));
+    QVERIFY(path.height() <= 16);
+    for (const Band& band : bands) {
+        QVERIFY2(band.left > 20 && band.right < card.width() - 21,
+                 qPrintable(QStringLiteral("%1 to %2").arg(band.left).arg(band.right)));
+        QVERIFY2(qAbs(band.left - (card.width() - 1 - band.right)) <= 3,
+                 qPrintable(QStringLiteral("%1 to %2").arg(band.left).arg(band.right)));
+    }
+    // Large letters, in the caption's blue.
+    const Band& first = bands.front();
+    QVERIFY2(first.height() >= 14, qPrintable(QString::number(first.height())));
+    bool blue = false;
+    for (int x = first.left; x <= first.right && !blue; ++x)
+        blue = TestPictures::near(card.pixelColor(x, (first.top + first.bottom) / 2),
+                                  QColor(0x1f, 0x4f, 0xbf), 30);
+    QVERIFY(blue);
+    // Other words, another picture; the access key's mark is not drawn.
+    QVERIFY(card != StartPicture::paint(command + " x", menuPath));
+    QCOMPARE(card, StartPicture::paint(QString(command).remove('&'), menuPath));
 }
 
 QTEST_MAIN(TestPlatform)

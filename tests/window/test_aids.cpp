@@ -6,27 +6,85 @@
 #include "TestFiles.h"
 
 #include "pieces/PieceRoutines.h"
+#include "platform/QtServices.h"
 #include "platform/Twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
 Q_DECLARE_METATYPE(SaveAnswer)
 
 namespace {
+
+struct DialogSeen {
+    QStringList listed; // the files it offers to open
+    QString chosen;     // what it answered when `choose` was picked
+};
+
+// The open dialog the game shows, on `folder` with the filter the game gave:
+// the files it offers once it has read the folder, and its answer when the
+// player picks `choose` in it.
+DialogSeen throughTheGamesDialog(const QString& folder, const QString& filterName,
+                                 const QString& patterns, const QString& choose)
+{
+    DialogSeen seen;
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    int steady = 0;
+    poll.callOnTimeout([&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QFileDialog*>(window); shown && shown->isVisible())
+                dialog = shown;
+        auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+        if (!model) return;
+        // The folder is read on a thread of the model's own: its rows are
+        // all in once they stop changing.
+        const QModelIndex root = model->index(folder);
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex file = model->index(row, 0, root);
+            // Some desktops show the files the filter leaves out, greyed.
+            if (model->flags(file) & Qt::ItemIsEnabled) listed << model->fileName(file);
+        }
+        steady = listed == seen.listed && !listed.isEmpty() ? steady + 1 : 0;
+        seen.listed = listed;
+        if (steady < 5 && waited.elapsed() < 5000) return;
+        poll.stop();
+        // The name typed in, then Open.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(choose);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start(20);
+    QtServices services;
+    seen.chosen = services.openFileDialog(nullptr, QStringLiteral("Choose the file to open"),
+                                          filterName, patterns, folder);
+    return seen;
+}
 
 // Counts the wheel events that reach the object it watches.
 class WheelProbe : public QObject {
@@ -589,20 +647,33 @@ void TestAids::openDialogListsEveryReadableKind()
     QCOMPARE(patterns.size(), QSet<QString>(kinds.begin(), kinds.end()).size() + 1);
     // The player reads what it holds.
     QCOMPARE(dialog.filterName, "Pictures and saved games (" + patterns.join(' ') + ")");
-    // A file of every kind Qt writes here shows in the dialog, whatever the
-    // letter case of its name, and is taken up when chosen.
+    // A file of every kind Qt writes here shows in the game's own dialog,
+    // given the filter as the game gives it, whatever the letter case of its
+    // name; a saved game too, and nothing else.
     const QImage picture = TestPictures::blocks(2, 2, 10, 10);
+    QStringList pictures;
     for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
         if (!QImageReader::supportedImageFormats().contains(format)) continue;
         const QString name = "photo." + QString::fromLatin1(format).toUpper();
-        QVERIFY2(QDir::match(patterns, name), qPrintable(name));
-        const QString path = g.dir.filePath(name);
-        if (!picture.save(path, format.constData())) continue;
-        g.pick(path);
+        if (picture.save(g.dir.filePath(name), format.constData())) pictures << name;
+    }
+    QVERIFY(pictures.size() >= 3);
+    QVERIFY(TestFiles::write(g.dir.filePath("game.jpg.TSL"), "\"x.jpg\"\n"));
+    QVERIFY(TestFiles::write(g.dir.filePath("notes.txt"), "not a picture\n"));
+    const QString cwd = QDir::currentPath();
+    const DialogSeen seen =
+        throughTheGamesDialog(g.dir.path(), dialog.filterName, dialog.patterns, "game.jpg.TSL");
+    QDir::setCurrent(cwd);
+    for (const QString& name : pictures)
+        QVERIFY2(seen.listed.contains(name), qPrintable(name + " is not listed"));
+    QVERIFY(seen.listed.contains("game.jpg.TSL"));
+    QVERIFY(!seen.listed.contains("notes.txt"));
+    QCOMPARE(seen.chosen, QDir::toNativeSeparators(g.dir.filePath("game.jpg.TSL")));
+    // Each picture is taken up when chosen.
+    for (const QString& name : pictures) {
+        g.pick(g.dir.filePath(name));
         QVERIFY2(g.s().phase == Phase::PictureLoaded, qPrintable(name));
     }
-    QVERIFY(QDir::match(patterns, "game.jpg.TSL"));
-    QVERIFY(!QDir::match(patterns, "notes.txt"));
 }
 
 QTEST_MAIN(TestAids)

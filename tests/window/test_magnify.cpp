@@ -362,11 +362,14 @@ void TestMagnify::ctrlWheelKeepsThePointUnderThePointer()
 void TestMagnify::carriedPieceScrollsTheBoardAtTheEdge()
 {
     GameFixture g;
-    g.dealt(3, 4, 1, 200, 200);
+    // Every piece dealt half turned: none may snap, wherever it is carried.
+    g.dealt(3, 4, 2, 200, 200);
     BoardView* view = boardView(g);
     // Magnified about a piece, which stays in sight, and carried to the
     // viewport's right edge and held there.
     const int index = 5;
+    const int dealtCode = g.s().pieceOrientation[index];
+    QVERIFY(dealtCode != 0);
     ImageView* piece = g.piece(index);
     view->setMagnification(3.2, view->toViewport(centre(piece)).toPoint());
     QVERIFY(view->viewport()
@@ -391,7 +394,9 @@ void TestMagnify::carriedPieceScrollsTheBoardAtTheEdge()
     const QPoint stopped = scroll(g);
     QTest::qWait(100);
     QCOMPARE(scroll(g), stopped);
-    QVERIFY(!g.s().piecePlaced[index] || g.s().pieceOrientation[index] == 0);
+    // Carried along, the piece kept its turn, and a turned piece stays loose.
+    QCOMPARE(g.s().pieceOrientation[index], dealtCode);
+    QVERIFY(!g.s().piecePlaced[index]);
 }
 
 void TestMagnify::keysAndMenuItems()
