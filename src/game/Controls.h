@@ -86,11 +86,6 @@ constexpr int kTemplatePiece = 999;
 static_assert(kMaxPieces <= kTemplatePiece && kNoPiece != kTemplatePiece);
 
 // The part of the board the window shows at actual size, in twips from the
-// board's top left corner: the client area. Pieces laid there can be seen
-// without scrolling.
+// board's top left corner: inside the frame, the menu bar, the status line
+// and the scroll bars. Pieces laid there can be seen without scrolling.
 QSizeF windowBoardTwips(const Controls& c);
-
-// The main window's outer height in twips, as the cascade of gathered pieces
-// measures it, less the status line at its foot when it shows: the board ends
-// above it, as it ended at the window's edge before there was one.
-double windowHeightTwips(const Controls& c);

@@ -115,7 +115,7 @@ GatherPlan::Input cascadeInput(const Game& game, int remaining)
     in.clearButtonVisible = s.commandPanelShown;
     const QRectF clear = Geometry::clearButtonRect(s.referenceHeight);
     in.clearButtonRight = clear.left() + clear.width();
-    in.windowHeight = windowHeightTwips(game.c);
+    in.windowHeight = windowBoardTwips(game.c).height();
     in.templateHeight = s.templateHeight;
     return in;
 }

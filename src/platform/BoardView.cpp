@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -130,7 +131,9 @@ QPointF BoardView::toTwips(QPointF viewportPixels) const
 
 QSize BoardView::windowSize() const
 {
-    return maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize whole = maximumViewportSize();
+    return {std::max(0, whole.width() - bar), std::max(0, whole.height() - bar)};
 }
 
 void BoardView::scrollByPixels(int dx, int dy)

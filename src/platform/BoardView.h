@@ -52,7 +52,9 @@ class BoardView : public QScrollArea {
     // Where a point of the board (twips) shows in the viewport (pixels), and back.
     QPointF toViewport(QPointF twips) const;
     QPointF toTwips(QPointF viewportPixels) const;
-    // The viewport's size when it shows no scroll bars, in pixels.
+    // What the window shows of the board, in pixels: the viewport less room
+    // for both scroll bars, whether or not they show now, since laying pieces
+    // out is what may bring them.
     QSize windowSize() const;
 
     void scrollByPixels(int dx, int dy);

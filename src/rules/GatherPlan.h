@@ -60,7 +60,7 @@ struct Input {
     double gridLeft, gridBottom, gridWidth;
     bool clearButtonVisible;
     double clearButtonRight; // "Clear Puzzle": left + width
-    double windowHeight;     // outer height
+    double windowHeight;     // what the window shows of the board
     double templateHeight;   // the piece template, as the last cut sized it
 };
 

@@ -8,10 +8,13 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -646,30 +649,55 @@ void TestPlay::cascadeEndsWithHighestPiece()
 void TestPlay::cascadeEndsAboveTheStatusLine_data()
 {
     QTest::addColumn<bool>("statusLine");
-    QTest::newRow("status line shown") << true;
-    QTest::newRow("status line hidden") << false;
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("zoomSteps");
+    QTest::newRow("status line shown") << true << QSize(1024, 740) << 0;
+    QTest::newRow("status line hidden") << false << QSize(1024, 740) << 0;
+    QTest::newRow("a short window") << true << QSize(1024, 520) << 0;
+    QTest::newRow("a + step in a narrow window: a scroll bar under the board")
+        << true << QSize(400, 740) << 1;
 }
 
 void TestPlay::cascadeEndsAboveTheStatusLine()
 {
-    // The last piece of a cascade ends 700 twips above the window's foot; a
-    // status line there takes the board's foot up with it, so that no
-    // gathered piece lies under it.
+    // The last piece of a cascade ends 700 twips above the foot of what the
+    // window shows of the board: above the status line and any scroll bar,
+    // whatever the frame and the menu bar take.
     QFETCH(bool, statusLine);
+    QFETCH(QSize, window);
+    QFETCH(int, zoomSteps);
     GameFixture g;
+    g.form->resize(window);
     g.dealt(9, 11, 1, 40, 40);
     if (!statusLine) g.trigger("mProgress");
+    QApplication::processEvents(); // the window lays itself out anew
     QCOMPARE(g.c().statusLine->isVisible(), statusLine);
+    for (int step = 0; step < zoomSteps; ++step)
+        g.type('+'); // a step gathers
     g.click(g.c().gatherButton);
+    Controls& c = g.c();
+    c.boardView->updateExtent();
+    QApplication::processEvents();
     double lowest = 0;
     for (int i = 0; i < 99; ++i)
         lowest = std::max(lowest, g.piece(i)->top() + g.piece(i)->height());
-    const double statusHeight = statusLine ? Twips::fromPixels(g.c().statusLine->height()) : 0;
-    const double foot = Twips::fromPixels(g.form->frameGeometry().height()) - statusHeight;
-    // Each of the 98 steps is taken to a whole twip on the way.
-    QVERIFY2(qAbs(lowest - (foot - 700)) <= 49,
-             qPrintable(QStringLiteral("%1, foot %2").arg(lowest).arg(foot)));
-    QVERIFY(lowest <= windowBoardTwips(g.c()).height());
+    QWidget* viewport = c.boardView->viewport();
+    const int bar = c.boardView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const double foot = Twips::fromPixels(c.boardView->maximumViewportSize().height() - bar);
+    // Each of the 98 steps is taken to a whole twip on the way. The cascade
+    // leaves room for a piece of the size the cut gave, which a zoom step
+    // has since changed.
+    if (zoomSteps == 0)
+        QVERIFY2(qAbs(lowest - (foot - 700)) <= 49,
+                 qPrintable(QStringLiteral("%1, foot %2").arg(lowest).arg(foot)));
+    // Every piece shows whole in the viewport, which ends above the
+    // horizontal scroll bar when there is one, and above the status line.
+    const double bottom = c.boardView->toViewport(QPointF(0, lowest)).y();
+    QVERIFY2(bottom <= viewport->height(),
+             qPrintable(QStringLiteral("%1 below %2").arg(bottom).arg(viewport->height())));
+    const int viewportBottom = viewport->mapTo(g.form.get(), QPoint(0, viewport->height())).y();
+    if (statusLine) QVERIFY(viewportBottom <= c.statusLine->mapTo(g.form.get(), QPoint(0, 0)).y());
+    QCOMPARE(c.boardView->horizontalScrollBar()->isVisible(), zoomSteps > 0);
 }
 
 void TestPlay::gatheringInterruptedByOtherCommands_data()
