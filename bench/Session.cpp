@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -72,6 +73,7 @@ void Session::playOnce(const QString& path)
     toggleGhost();
     wheelTurns();
     selectAndCarry();
+    focusAndCarryByKeys();
     takeBackAndKeep(result_.undoMemoryMiB < 0);
     record(QStringLiteral("zoom"), timedZoomStep());
     saveAndResume(path);
@@ -363,6 +365,46 @@ void Session::carrySelection(const QString& key)
             failHere(key + QStringLiteral(": the selection was not carried along"));
     }
     sendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+    paintNow();
+}
+
+void Session::pressKey(int key)
+{
+    QWidget* focused = form_->focusWidget() ? form_->focusWidget() : form_.get();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &release);
+}
+
+void Session::focusAndCarryByKeys()
+{
+    GameState& s = form_->state();
+    form_->run(Command::GatherPieces);
+    paintNow();
+    pressKey(Qt::Key_Home);
+    paintNow();
+    if (!s.hasPiece(s.focusedPiece)) failHere(QStringLiteral("focus_move: no piece has the focus"));
+    const int steps = std::max(2, moves_ / 5);
+    for (int step = 0; step < steps; ++step) {
+        const int was = s.focusedPiece;
+        // Along the rows and back: every press finds a piece that way.
+        timedUntilPainted(QStringLiteral("focus_move"),
+                          [&] { pressKey(step % 2 ? Qt::Key_Left : Qt::Key_Right); });
+        if (s.focusedPiece == was) failHere(QStringLiteral("focus_move: the focus did not move"));
+    }
+    pressKey(Qt::Key_Space);
+    paintNow();
+    if (!s.carriedByKeys) failHere(QStringLiteral("key_carry: the piece was not picked up"));
+    const int carried = s.focusedPiece;
+    for (int step = 0; step < steps; ++step) {
+        const QPointF was = s.piecePosition[size_t(carried)];
+        timedUntilPainted(QStringLiteral("key_carry"),
+                          [&] { pressKey(step % 2 ? Qt::Key_Left : Qt::Key_Right); });
+        if (s.piecePosition[size_t(carried)] == was)
+            failHere(QStringLiteral("key_carry: the piece did not move"));
+    }
+    pressKey(Qt::Key_Escape);
     paintNow();
 }
 

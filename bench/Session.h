@@ -49,6 +49,10 @@ class Session : public BenchWindow {
     // timed, then carried together at actual size and at four times.
     void selectAndCarry();
     void carrySelection(const QString& key);
+    // The keys' focus moved from piece to piece with the arrows, then the
+    // focused piece picked up and carried a cell at a time, each press timed.
+    void focusAndCarryByKeys();
+    void pressKey(int key);
     // A gathering taken back and done again, and the game in progress kept,
     // each timed; on the first run, what 1,000 steps to take back hold.
     void takeBackAndKeep(bool measureMemory);

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>piece %1 of %2: row %3, column %4</source>
+        <translation>Teil %1 von %2: Zeile %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>loose</source>
+        <translation>lose</translation>
+    </message>
+    <message>
+        <source>picked up</source>
+        <translation>aufgenommen</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>turned a quarter</source>
+        <translation>eine Vierteldrehung gedreht</translation>
+    </message>
+    <message>
+        <source>turned half way</source>
+        <translation>halb gedreht</translation>
+    </message>
+    <message>
+        <source>turned three quarters</source>
+        <translation>drei Vierteldrehungen gedreht</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>umgedreht</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1: piece %2</source>
+        <translation>%1: Teil %2</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Gitter: %1 Zeilen, %2 Spalten</translation>
+    </message>
+    <message>
+        <source>Loose pieces: %1</source>
+        <translation>Lose Teile: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>%1%</source>
@@ -251,22 +318,6 @@
         <translation>Spielfeld verschieben:  Mausrad, Umschalt + Mausrad, mittlere Taste</translation>
     </message>
     <message>
-        <source>Gather by Colour</source>
-        <translation>Nach Farbe sammeln</translation>
-    </message>
-    <message>
-        <source>Edge Pieces First</source>
-        <translation>Randteile zuerst</translation>
-    </message>
-    <message>
-        <source>Progress and Time</source>
-        <translation>Fortschritt und Zeit</translation>
-    </message>
-    <message>
-        <source>Ghost Picture</source>
-        <translation>Geisterbild</translation>
-    </message>
-    <message>
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>In beide Richtungen drehen: Mausrad beim Ziehen</translation>
     </message>
@@ -285,6 +336,38 @@
     <message>
         <source>Carry Many:  Left Button over the Background, then Drag One</source>
         <translation>Mehrere tragen:  linke Taste über den Hintergrund, dann eines ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Progress and Time</source>
+        <translation>&amp;Fortschritt und Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Ghost Picture</source>
+        <translation>&amp;Geisterbild</translation>
+    </message>
+    <message>
+        <source>Gather by &amp;Colour</source>
+        <translation>Nach &amp;Farbe sammeln</translation>
+    </message>
+    <message>
+        <source>&amp;Edge Pieces First</source>
+        <translation>Rand&amp;teile zuerst</translation>
+    </message>
+    <message>
+        <source>Keys:  Arrows Choose a Piece, Home the First, Shift + Arrows Move the Board</source>
+        <translation>Tasten:  Pfeile wählen ein Teil, Pos1 das erste, Umschalt + Pfeile verschieben das Spielfeld</translation>
+    </message>
+    <message>
+        <source>Keys:  Space Takes and Drops, Arrows Carry (Ctrl: 5 Cells), Escape Puts Back</source>
+        <translation>Tasten:  Leertaste nimmt auf und legt ab, Pfeile tragen (Strg: 5 Felder), Esc legt zurück</translation>
+    </message>
+    <message>
+        <source>Keys:  D and A Rotate, F Upsets, Delete Cuts Free</source>
+        <translation>Tasten:  D und A drehen, F dreht um, Entf löst</translation>
+    </message>
+    <message>
+        <source>The puzzle is complete</source>
+        <translation>Das Puzzle ist fertig</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>piece %1 of %2: row %3, column %4</source>
+        <translation>pieza %1 de %2: fila %3, columna %4</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fija</translation>
+    </message>
+    <message>
+        <source>loose</source>
+        <translation>suelta</translation>
+    </message>
+    <message>
+        <source>picked up</source>
+        <translation>tomada</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>turned a quarter</source>
+        <translation>girada un cuarto</translation>
+    </message>
+    <message>
+        <source>turned half way</source>
+        <translation>girada media vuelta</translation>
+    </message>
+    <message>
+        <source>turned three quarters</source>
+        <translation>girada tres cuartos</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>volteada</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1: piece %2</source>
+        <translation>%1: pieza %2</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vacía</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Rejilla: %1 filas, %2 columnas</translation>
+    </message>
+    <message>
+        <source>Loose pieces: %1</source>
+        <translation>Piezas sueltas: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>%1%</source>
@@ -251,22 +318,6 @@
         <translation>Mover el tablero:  rueda, Mayús + rueda, botón central</translation>
     </message>
     <message>
-        <source>Gather by Colour</source>
-        <translation>Recoger por color</translation>
-    </message>
-    <message>
-        <source>Edge Pieces First</source>
-        <translation>Piezas del borde primero</translation>
-    </message>
-    <message>
-        <source>Progress and Time</source>
-        <translation>Progreso y tiempo</translation>
-    </message>
-    <message>
-        <source>Ghost Picture</source>
-        <translation>Imagen fantasma</translation>
-    </message>
-    <message>
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>Girar en ambos sentidos: rueda al arrastrar</translation>
     </message>
@@ -285,6 +336,38 @@
     <message>
         <source>Carry Many:  Left Button over the Background, then Drag One</source>
         <translation>Llevar varias:  botón izquierdo sobre el fondo, luego arrastrar una</translation>
+    </message>
+    <message>
+        <source>&amp;Progress and Time</source>
+        <translation>&amp;Progreso y tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Ghost Picture</source>
+        <translation>Imagen &amp;fantasma</translation>
+    </message>
+    <message>
+        <source>Gather by &amp;Colour</source>
+        <translation>Recoger por &amp;color</translation>
+    </message>
+    <message>
+        <source>&amp;Edge Pieces First</source>
+        <translation>Piezas del &amp;borde primero</translation>
+    </message>
+    <message>
+        <source>Keys:  Arrows Choose a Piece, Home the First, Shift + Arrows Move the Board</source>
+        <translation>Teclas:  flechas para elegir una pieza, Inicio la primera, Mayús + flechas mueven el tablero</translation>
+    </message>
+    <message>
+        <source>Keys:  Space Takes and Drops, Arrows Carry (Ctrl: 5 Cells), Escape Puts Back</source>
+        <translation>Teclas:  Espacio toma y deja, flechas llevan (Ctrl: 5 casillas), Esc devuelve</translation>
+    </message>
+    <message>
+        <source>Keys:  D and A Rotate, F Upsets, Delete Cuts Free</source>
+        <translation>Teclas:  D y A giran, F voltea, Supr libera</translation>
+    </message>
+    <message>
+        <source>The puzzle is complete</source>
+        <translation>El puzle está completo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>piece %1 of %2: row %3, column %4</source>
+        <translation>pièce %1 sur %2 : ligne %3, colonne %4</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fixée</translation>
+    </message>
+    <message>
+        <source>loose</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>picked up</source>
+        <translation>prise</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>turned a quarter</source>
+        <translation>tournée d&apos;un quart</translation>
+    </message>
+    <message>
+        <source>turned half way</source>
+        <translation>tournée d&apos;un demi-tour</translation>
+    </message>
+    <message>
+        <source>turned three quarters</source>
+        <translation>tournée de trois quarts</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>retournée</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1: piece %2</source>
+        <translation>%1 : pièce %2</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Grille : %1 lignes, %2 colonnes</translation>
+    </message>
+    <message>
+        <source>Loose pieces: %1</source>
+        <translation>Pièces libres : %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>%1%</source>
@@ -251,22 +318,6 @@
         <translation>Déplacer le plateau :  molette, Maj + molette, bouton du milieu</translation>
     </message>
     <message>
-        <source>Gather by Colour</source>
-        <translation>Rassembler par couleur</translation>
-    </message>
-    <message>
-        <source>Edge Pieces First</source>
-        <translation>Pièces du bord d&apos;abord</translation>
-    </message>
-    <message>
-        <source>Progress and Time</source>
-        <translation>Progression et temps</translation>
-    </message>
-    <message>
-        <source>Ghost Picture</source>
-        <translation>Image fantôme</translation>
-    </message>
-    <message>
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>Tourner dans les deux sens : molette en glissant</translation>
     </message>
@@ -285,6 +336,38 @@
     <message>
         <source>Carry Many:  Left Button over the Background, then Drag One</source>
         <translation>Porter plusieurs :  bouton gauche sur le fond, puis en glisser une</translation>
+    </message>
+    <message>
+        <source>&amp;Progress and Time</source>
+        <translation>&amp;Progression et temps</translation>
+    </message>
+    <message>
+        <source>&amp;Ghost Picture</source>
+        <translation>Image &amp;fantôme</translation>
+    </message>
+    <message>
+        <source>Gather by &amp;Colour</source>
+        <translation>Rassembler par &amp;couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Edge Pieces First</source>
+        <translation>Pièces du &amp;bord d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Keys:  Arrows Choose a Piece, Home the First, Shift + Arrows Move the Board</source>
+        <translation>Touches :  flèches pour choisir une pièce, Origine la première, Maj + flèches déplacent le plateau</translation>
+    </message>
+    <message>
+        <source>Keys:  Space Takes and Drops, Arrows Carry (Ctrl: 5 Cells), Escape Puts Back</source>
+        <translation>Touches :  Espace prend et pose, flèches portent (Ctrl : 5 cases), Échap remet en place</translation>
+    </message>
+    <message>
+        <source>Keys:  D and A Rotate, F Upsets, Delete Cuts Free</source>
+        <translation>Touches :  D et A tournent, F retourne, Suppr libère</translation>
+    </message>
+    <message>
+        <source>The puzzle is complete</source>
+        <translation>Le puzzle est terminé</translation>
     </message>
 </context>
 <context>

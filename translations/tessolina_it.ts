@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>piece %1 of %2: row %3, column %4</source>
+        <translation>pezzo %1 di %2: riga %3, colonna %4</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fisso</translation>
+    </message>
+    <message>
+        <source>loose</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>picked up</source>
+        <translation>preso</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>diritto</translation>
+    </message>
+    <message>
+        <source>turned a quarter</source>
+        <translation>ruotato di un quarto</translation>
+    </message>
+    <message>
+        <source>turned half way</source>
+        <translation>ruotato di mezzo giro</translation>
+    </message>
+    <message>
+        <source>turned three quarters</source>
+        <translation>ruotato di tre quarti</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>capovolto</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>%1: piece %2</source>
+        <translation>%1: pezzo %2</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vuota</translation>
+    </message>
+    <message>
+        <source>Grid: %1 rows, %2 columns</source>
+        <translation>Griglia: %1 righe, %2 colonne</translation>
+    </message>
+    <message>
+        <source>Loose pieces: %1</source>
+        <translation>Pezzi liberi: %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>%1%</source>
@@ -251,22 +318,6 @@
         <translation>Sposta il tavolo:  rotellina, Maiusc + rotellina, tasto centrale</translation>
     </message>
     <message>
-        <source>Gather by Colour</source>
-        <translation>Raccogli per colore</translation>
-    </message>
-    <message>
-        <source>Edge Pieces First</source>
-        <translation>Prima i pezzi del bordo</translation>
-    </message>
-    <message>
-        <source>Progress and Time</source>
-        <translation>Avanzamento e tempo</translation>
-    </message>
-    <message>
-        <source>Ghost Picture</source>
-        <translation>Immagine fantasma</translation>
-    </message>
-    <message>
         <source>Rotate both ways: Mouse Wheel while dragging</source>
         <translation>Ruota nei due sensi: rotellina trascinando</translation>
     </message>
@@ -285,6 +336,38 @@
     <message>
         <source>Carry Many:  Left Button over the Background, then Drag One</source>
         <translation>Porta più pezzi:  tasto sinistro sullo sfondo, poi trascinane uno</translation>
+    </message>
+    <message>
+        <source>&amp;Progress and Time</source>
+        <translation>&amp;Avanzamento e tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Ghost Picture</source>
+        <translation>Immagine &amp;fantasma</translation>
+    </message>
+    <message>
+        <source>Gather by &amp;Colour</source>
+        <translation>Raccogli per &amp;colore</translation>
+    </message>
+    <message>
+        <source>&amp;Edge Pieces First</source>
+        <translation>Prima i pezzi del &amp;bordo</translation>
+    </message>
+    <message>
+        <source>Keys:  Arrows Choose a Piece, Home the First, Shift + Arrows Move the Board</source>
+        <translation>Tasti:  frecce per scegliere un pezzo, Home il primo, Maiusc + frecce spostano il tavolo</translation>
+    </message>
+    <message>
+        <source>Keys:  Space Takes and Drops, Arrows Carry (Ctrl: 5 Cells), Escape Puts Back</source>
+        <translation>Tasti:  Spazio prende e posa, frecce portano (Ctrl: 5 caselle), Esc rimette a posto</translation>
+    </message>
+    <message>
+        <source>Keys:  D and A Rotate, F Upsets, Delete Cuts Free</source>
+        <translation>Tasti:  D e A ruotano, F capovolge, Canc libera</translation>
+    </message>
+    <message>
+        <source>The puzzle is complete</source>
+        <translation>Il puzzle è completo</translation>
     </message>
 </context>
 <context>

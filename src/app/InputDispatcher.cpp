@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPointer>
@@ -101,6 +102,8 @@ bool InputDispatcher::press(QWidget* widget, const QMouseEvent& event)
     // (a label lets it through): it is read once, where it lands first.
     if (c.boardView->isPanning() || band_) return false;
     if (isOnBoard(widget)) {
+        // A piece the keys picked up is put down where it is.
+        if (Pieces::isCarriedByKeys(game_)) Pieces::endDrag(game_);
         const Input::PressTarget target = targetOf(widget, event.position());
         switch (Input::pressGesture(target, button, game_.s.phase > Phase::Start)) {
         case Input::PressGesture::Pan: c.boardView->startPan(event.globalPosition()); return false;
@@ -259,6 +262,7 @@ bool InputDispatcher::key(QWidget* widget, const QKeyEvent& event)
     // focused control; the key then goes on to that control unchanged.
     QWidget* first = window_.focusWidget() ? window_.focusWidget() : &window_;
     if (widget != first) return false;
+    if (boardKey(widget, event)) return true;
     if (event.key() == Qt::Key_Escape && !game_.s.selection.empty()) {
         Pieces::letSelectionGo(game_);
         window_.showState();
@@ -276,6 +280,43 @@ bool InputDispatcher::key(QWidget* widget, const QKeyEvent& event)
     if ((widget == c.rowsBox || widget == c.columnsBox) && !GridInput::boxAccepts(code))
         return true; // the boxes take digits only
     return false;
+}
+
+bool InputDispatcher::boardKey(QWidget* widget, const QKeyEvent& event)
+{
+    const Phase phase = game_.s.phase;
+    if (phase != Phase::Playing && phase != Phase::Complete) return false;
+    // Reached with Alt, the menu bar takes the arrows from menu to menu.
+    if (qobject_cast<QMenuBar*>(widget)) return false;
+    const Qt::KeyboardModifiers held = event.modifiers();
+    const KeyPlay::KeyAction key = KeyPlay::actionFor(
+        event.key(), held & Qt::ShiftModifier, held & Qt::ControlModifier,
+        held & (Qt::AltModifier | Qt::MetaModifier), Pieces::isCarriedByKeys(game_));
+    using KeyPlay::Action;
+    switch (key.action) {
+    case Action::None: return false;
+    case Action::MoveFocus: Pieces::moveFocus(game_, key.direction); break;
+    case Action::Carry: Pieces::carryByKeys(game_, key.direction, key.cells); break;
+    case Action::FocusFirst: Pieces::focusFirstInGatheringOrder(game_); break;
+    case Action::PickUpOrPutDown: Pieces::pickUpOrPutDown(game_); break;
+    case Action::PutBack: Pieces::putBack(game_); break;
+    case Action::TurnForward: Pieces::turnByKeys(game_, 1); break;
+    case Action::TurnBack: Pieces::turnByKeys(game_, -1); break;
+    case Action::TurnOver: Pieces::turnOverByKeys(game_); break;
+    case Action::Free: Pieces::freeByKeys(game_); break;
+    case Action::Scroll: {
+        const int dx = key.direction == KeyPlay::Direction::Left    ? -1
+                       : key.direction == KeyPlay::Direction::Right ? 1
+                                                                    : 0;
+        const int dy = key.direction == KeyPlay::Direction::Up     ? -1
+                       : key.direction == KeyPlay::Direction::Down ? 1
+                                                                   : 0;
+        game_.c.boardView->scrollBySteps(dx, dy);
+        break;
+    }
+    }
+    window_.showState();
+    return true;
 }
 
 void InputDispatcher::characterKey(int characterCode)

@@ -43,6 +43,9 @@ class InputDispatcher : public QObject {
     bool wheel(QWidget* widget, const QWheelEvent& event);
     bool pinch(QWidget* widget, const QNativeGestureEvent& event);
     bool key(QWidget* widget, const QKeyEvent& event);
+    // During play, whichever control has the focus: the keys that play the
+    // board (arrows, Home, Space, Return, Escape, D, A, F, Delete).
+    bool boardKey(QWidget* widget, const QKeyEvent& event);
     void pressPiece(QWidget* widget, const QMouseEvent& event);
     void finishBand(QPointF globalPosition);
     void characterKey(int characterCode);

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/BoardAccessible.h"
 #include "app/HelpWindow.h"
 #include "app/InformationWindow.h"
 #include "app/InputDispatcher.h"
@@ -38,6 +39,9 @@ constexpr int kKeepGameAfterMs = 1000;
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services)
 {
+    // Before the views exist, so that assistive technology meets the board,
+    // its pieces and the status line through the game's own descriptions.
+    BoardAccessible::install();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("The Tessolina Team  -  Tessolina ...!"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));

@@ -101,8 +101,8 @@ void MainWindow::buildViewMenu()
     }
     c.viewMenu->addSeparator();
     c.progressItem =
-        addTick(c.viewMenu, "mProgress", tr("Progress and Time"), &MenuTicks::progressAndTime);
-    c.ghostItem = addTick(c.viewMenu, "mGhost", tr("Ghost Picture"), &MenuTicks::ghostPicture);
+        addTick(c.viewMenu, "mProgress", tr("&Progress and Time"), &MenuTicks::progressAndTime);
+    c.ghostItem = addTick(c.viewMenu, "mGhost", tr("&Ghost Picture"), &MenuTicks::ghostPicture);
 }
 
 // The line at the bottom of the window: how far along the board is. It takes
@@ -136,9 +136,9 @@ void MainWindow::buildActionsMenu()
         addCommand(actions, "mRaccogli", tr("Gathe&r all Pieces"), Command::GatherPieces);
     // How every gathering orders the loose pieces, for as long as the game runs.
     c.gatherByColourItem =
-        addTick(actions, "mColore", tr("Gather by Colour"), &MenuTicks::gatherByColour);
+        addTick(actions, "mColore", tr("Gather by &Colour"), &MenuTicks::gatherByColour);
     c.edgePiecesFirstItem =
-        addTick(actions, "mBordi", tr("Edge Pieces First"), &MenuTicks::edgePiecesFirst);
+        addTick(actions, "mBordi", tr("&Edge Pieces First"), &MenuTicks::edgePiecesFirst);
     c.clearItem = addCommand(actions, "mAzze", tr("Clear Pu&zzle"), Command::ClearPuzzle);
     actions->addSeparator();
     // Ctrl + Z takes back, as on every desktop; Z alone is "Clear Puzzle".
@@ -197,7 +197,11 @@ void MainWindow::buildHelpMenu()
           QT_TR_NOOP("Magnify:  Ctrl + Mouse Wheel"),
           QT_TR_NOOP("Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button"),
           QT_TR_NOOP("Carry Many:  Left Button over the Background, then Drag One"),
-          QT_TR_NOOP("Undo:  Ctrl + Z     Redo:  Ctrl + Y")})
+          QT_TR_NOOP("Undo:  Ctrl + Z     Redo:  Ctrl + Y"),
+          QT_TR_NOOP("Keys:  Arrows Choose a Piece, Home the First, Shift + Arrows Move the Board"),
+          QT_TR_NOOP(
+              "Keys:  Space Takes and Drops, Arrows Carry (Ctrl: 5 Cells), Escape Puts Back"),
+          QT_TR_NOOP("Keys:  D and A Rotate, F Upsets, Delete Cuts Free")})
         quick->addAction(tr(line));
     help->addSeparator();
     addCommand(help, "mInfo", tr("In&formation"), Command::Information);

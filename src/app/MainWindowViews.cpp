@@ -42,6 +42,7 @@ void MainWindow::buildControls()
     buildOutline();
     controls_.completionBadge = makeImage("ImaCompl", {6000, 0, 2295, 1485}, false, true);
     controls_.completionBadge->setPicture(picture(":/pictures/badge.png"));
+    controls_.completionBadge->setAccessibleName(tr("The puzzle is complete"));
     controls_.scratchSurface.setDevicePixelRatio(devicePixelRatioF());
 }
 

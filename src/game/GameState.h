@@ -109,6 +109,13 @@ struct GameState {
     // The loose pieces selected to be carried together, in ascending order.
     std::vector<int> selection;
 
+    // The keyboard's hold on the board: the piece its focus is on (loose, or
+    // fixed since it was put down), whether that piece is picked up, and the
+    // pieces it carries as they lay when it was, for Escape to put back.
+    int focusedPiece = kNoPiece;
+    bool carriedByKeys = false;
+    std::vector<PieceRecord> pickedUpFrom;
+
     // Dragging.
     int draggedPiece = kNoPiece;
     double grabX = 0, grabY = 0;
@@ -119,6 +126,8 @@ struct GameState {
 
     // Gathering.
     double gatherX = 0, gatherY = 0;
+    // The order in which the last gathering laid the loose pieces.
+    std::vector<int> gatherOrder;
     // The height the last cut gave the piece template: the cascade leaves
     // room for one such piece at its foot.
     double templateHeight = 0;

@@ -111,6 +111,8 @@ void removePieces(Game& game)
 {
     Controls& c = game.c;
     letSelectionGo(game);
+    game.s.focusedPiece = kNoPiece;
+    game.s.gatherOrder.clear();
     std::vector<int> pieces;
     c.pieceViews->forEach([&pieces](int index, ImageView*) {
         if (index != kTemplatePiece) pieces.push_back(index);

@@ -141,11 +141,13 @@ void layCascade(Game& game, const std::vector<int>& loose, const Claim& claim)
     GatherPlan::TokenPool pool(loose);
     std::vector<int> order;
     if (ordered(s)) order = layOrder(game, loose);
+    s.gatherOrder.clear();
     for (size_t laid = 0; laid < loose.size(); ++laid) {
         game.services.processPendingEvents();
         if (claim.lost(s)) return;
         const int piece =
             order.empty() ? pool.take(pool.drawPosition(game.services.random())) : order[laid];
+        s.gatherOrder.push_back(piece);
         ImageView* view = game.c.pieceViews->at(piece);
         if (!view) continue;
         movePiece(game, piece, s.gatherX, s.gatherY);
@@ -187,6 +189,7 @@ void layRows(Game& game, const std::vector<int>& loose, const Claim& claim)
         layCascade(game, loose, claim);
         return;
     }
+    game.s.gatherOrder = order;
     const size_t rowCount = plan.rowStarts.size();
     for (size_t row = 0; row < rowCount; ++row) {
         game.services.processPendingEvents();

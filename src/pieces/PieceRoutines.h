@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/KeyPlay.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -84,9 +86,28 @@ void hideSelectionBand(Game& game);
 void letSelectionGo(Game& game);
 // Piece `index`'s rings, as the state has it selected or not.
 void showMarks(Game& game, int index);
-// A drag under way ends where it is, as one step to take back: no outline,
-// no board taken along at the window's edge.
+// A drag under way, or a piece picked up by the keys, ends where it is, as
+// one step to take back: no outline, no board taken along at the window's
+// edge.
 void endDrag(Game& game);
+
+// Play with the keys. The focus goes to the loose piece nearest the top left
+// of what the window shows, then from loose piece to loose piece; Home takes
+// it to the first loose piece of the last gathering's order. The focused
+// piece is picked up and put down (snapping home as a drop does), carried
+// cell by cell and put back where it was picked up; it turns and turns over,
+// or is freed, where the arrangement lets the pointer's gesture do the same.
+// The window scrolls to show it.
+void moveFocus(Game& game, KeyPlay::Direction direction);
+void focusFirstInGatheringOrder(Game& game);
+void pickUpOrPutDown(Game& game);
+bool isCarriedByKeys(const Game& game);
+void carryByKeys(Game& game, KeyPlay::Direction direction, int cells);
+void putBack(Game& game);
+// `quarters` quarter turns, away from the player as Ctrl + click turns.
+void turnByKeys(Game& game, int quarters);
+void turnOverByKeys(Game& game);
+void freeByKeys(Game& game);
 
 // The status line: the pieces placed of all and the time played since the cut
 // or the resume; empty while no board is dealt.

@@ -1,7 +1,9 @@
 // Play: the press that frees, turns or picks a piece up, the drag that
 // carries it home, and the board's completion.
 #include "game/Game.h"
+#include "pieces/Gestures.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/Announce.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "rules/DragRules.h"
@@ -12,7 +14,6 @@
 
 namespace Pieces {
 
-namespace {
 void placeOutline(Game& game, int index)
 {
     const QPointF at = game.s.piecePosition[index];
@@ -29,8 +30,6 @@ void placeOutline(Game& game, int index)
         line->raise();
     }
 }
-
-} // namespace
 
 void stackUnderLoosePieces(Game& game, int index)
 {
@@ -72,14 +71,13 @@ std::vector<int> carriedAlong(const GameState& s, int index)
         if (piece != index && !s.isPlaced(piece)) along.push_back(piece);
     return along;
 }
+} // namespace
 
-// Above every other piece, on a board where loose pieces are kept on top.
 void raiseIfBigBoard(Game& game, ImageView* view)
 {
     if (GatherPlan::keepsLoosePiecesOnTop(game.s.pieceCount)) view->stackUnder(game.c.outlineTop);
 }
 
-// Gives piece `index` the code `code` and draws it.
 void drawCode(Game& game, int index, int code, bool parityChanged)
 {
     game.s.pieceOrientation[index] = code;
@@ -87,17 +85,48 @@ void drawCode(Game& game, int index, int code, bool parityChanged)
     renderPiece(game, index, parityChanged);
 }
 
-// A turning press: the piece turns in place and is not dragged.
-void turnPiece(Game& game, int index, int code, bool parityChanged)
+bool carryTo(Game& game, int index, QPointF to)
 {
-    game.s.draggedPiece = kNoPiece;
-    drawCode(game, index, code, parityChanged);
-    game.c.pieceViews->at(index)->setPointer(PointerShape::Default);
-    hideOutline(game);
+    GameState& s = game.s;
+    // A selected piece carries the other selected pieces along, by as much as
+    // it moves; where one of them may not go, none goes.
+    const QPointF by = to - s.piecePosition[index];
+    const std::vector<int> along = carriedAlong(s, index);
+    const DragRules::Scene scene = dragScene(game);
+    auto refused = [&](QPointF at, int piece) {
+        return DragRules::refusal(at.x(), at.y(), pieceSize(s, piece), scene) !=
+               DragRules::Refusal::None;
+    };
+    if (refused(to, index)) return false;
+    for (int piece : along)
+        if (refused(s.piecePosition[piece] + by, piece)) return false;
+    {
+        RepaintBatch moving(along.empty() ? nullptr : game.c.board);
+        for (int piece : along)
+            movePiece(game, piece, s.piecePosition[piece].x() + by.x(),
+                      s.piecePosition[piece].y() + by.y());
+        movePiece(game, index, to.x(), to.y());
+    }
+    s.markChanged();
+    // Pieces a gathering lays meanwhile do not cover it either.
+    if (ImageView* view = game.c.pieceViews->at(index)) raiseIfBigBoard(game, view);
+    placeOutline(game, index);
+    return true;
 }
 
-// An upright piece at the drag position drops into its home cell when close
-// enough, and is fixed there.
+namespace {
+// A piece fixed or loose again can be moved, or no more: assistive
+// technology says so.
+void announceFixedOrLoose(Game& game, int index)
+{
+    ImageView* view = game.c.pieceViews->at(index);
+    QAccessible::State movable;
+    movable.movable = true;
+    Announce::stateChanged(view, movable);
+    Announce::nameChanged(view);
+}
+} // namespace
+
 void snapIfHome(Game& game, int index)
 {
     GameState& s = game.s;
@@ -115,25 +144,40 @@ void snapIfHome(Game& game, int index)
     }
     if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
     s.markChanged();
+    announceFixedOrLoose(game, index);
     checkCompletion(game);
     showProgress(game);
 }
 
-// A right press on a fixed piece: it is loose again, and a complete board
-// is played on.
 void freePiece(Game& game, int index)
 {
     GameState& s = game.s;
     s.piecePlaced[index] = false;
     s.markChanged();
+    announceFixedOrLoose(game, index);
     settleCompletion(game);
     showProgress(game);
+}
+
+namespace {
+// A turning press: the piece turns in place and is not dragged.
+void turnPiece(Game& game, int index, int code, bool parityChanged)
+{
+    game.s.draggedPiece = kNoPiece;
+    drawCode(game, index, code, parityChanged);
+    game.c.pieceViews->at(index)->setPointer(PointerShape::Default);
+    hideOutline(game);
 }
 } // namespace
 
 void endDrag(Game& game)
 {
     GameState& s = game.s;
+    if (s.carriedByKeys) {
+        s.carriedByKeys = false;
+        s.pickedUpFrom.clear();
+        s.history.commit(s);
+    }
     if (s.draggedPiece != kNoPiece) {
         s.history.commit(s);
         if (ImageView* view = game.c.pieceViews->at(s.draggedPiece))
@@ -210,37 +254,13 @@ void dragPiece(Game& game, int index, double x, double y)
     const double keptX = s.pointerX, keptY = s.pointerY;
     s.pointerX += x - s.grabX;
     s.pointerY += y - s.grabY;
-
-    // A selected piece carries the other selected pieces along, by as much as
-    // it moves; where one of them may not go, none goes.
-    const QPointF by = QPointF(s.pointerX, s.pointerY) - s.piecePosition[index];
-    const std::vector<int> along = carriedAlong(s, index);
-    const DragRules::Scene scene = dragScene(game);
-    auto refused = [&](QPointF at, int piece) {
-        return DragRules::refusal(at.x(), at.y(), pieceSize(s, piece), scene) !=
-               DragRules::Refusal::None;
-    };
-    bool refuse = refused(QPointF(s.pointerX, s.pointerY), index);
-    for (size_t k = 0; k < along.size() && !refuse; ++k)
-        refuse = refused(s.piecePosition[along[k]] + by, along[k]);
-    if (refuse) {
+    if (!carryTo(game, index, QPointF(s.pointerX, s.pointerY))) {
         view->setPointer(PointerShape::NoDrop);
         s.pointerX = keptX;
         s.pointerY = keptY;
         return;
     }
     view->setPointer(PointerShape::SizeAll);
-    {
-        RepaintBatch moving(along.empty() ? nullptr : game.c.board);
-        for (int piece : along)
-            movePiece(game, piece, s.piecePosition[piece].x() + by.x(),
-                      s.piecePosition[piece].y() + by.y());
-        movePiece(game, index, s.pointerX, s.pointerY);
-    }
-    s.markChanged();
-    // Pieces a gathering lays meanwhile do not cover it either.
-    raiseIfBigBoard(game, view);
-    placeOutline(game, index);
     snapIfHome(game, index);
 }
 
@@ -291,6 +311,9 @@ void checkCompletion(Game& game)
     s.playClock.stop(game.services.clockMilliseconds());
     game.c.completionBadge->setVisible(true);
     game.c.completionBadge->raise();
+    QAccessible::State shown;
+    shown.invisible = true;
+    Announce::stateChanged(game.c.completionBadge, shown);
     // A game taken up from a saved file is finished: the file has served. It
     // goes by the name it was picked under ("pic.jpg.TSL" is not
     // "pic.jpg.tsl", which may be another game). One that is already gone is
@@ -309,6 +332,9 @@ void settleCompletion(Game& game)
                 s.playClock.resume(game.services.clockMilliseconds());
                 s.phase = Phase::Playing;
                 game.c.completionBadge->setVisible(false);
+                QAccessible::State hidden;
+                hidden.invisible = true;
+                Announce::stateChanged(game.c.completionBadge, hidden);
             }
             return;
         }

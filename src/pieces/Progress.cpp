@@ -2,6 +2,7 @@
 // played.
 #include "game/Game.h"
 #include "pieces/PieceRoutines.h"
+#include "platform/Announce.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,9 @@ void showProgress(Game& game)
     QLabel* line = game.c.progressLine;
     if (!line) return;
     QString text;
+    int placed = -1;
     if (s.phase >= Phase::Playing) {
-        int placed = 0;
+        placed = 0;
         for (int i = 0; i < s.pieceCount; ++i)
             placed += s.isPlaced(i) ? 1 : 0;
         const qint64 played = s.playClock.elapsed(game.services.clockMilliseconds());
@@ -28,6 +30,12 @@ void showProgress(Game& game)
     // The line is refreshed every second; a label given its own text again
     // does nothing.
     line->setText(text);
+    // Assistive technology hears the count when it changes, not each second.
+    const char* const kAnnounced = "placedAnnounced";
+    if (line->property(kAnnounced).toInt() != placed + 1) {
+        line->setProperty(kAnnounced, placed + 1);
+        if (placed >= 0) Announce::valueChanged(line, placed);
+    }
 }
 
 } // namespace Pieces

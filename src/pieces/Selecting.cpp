@@ -33,8 +33,11 @@ void select(Game& game, std::vector<int> pieces)
 
 void showMarks(Game& game, int index)
 {
-    if (ImageView* view = game.c.pieceViews->at(index))
-        view->setMarks(game.s.isSelected(index) ? ImageView::kSelected : 0);
+    ImageView* view = game.c.pieceViews->at(index);
+    if (!view) return;
+    const GameState& s = game.s;
+    view->setMarks((s.isSelected(index) ? ImageView::kSelected : 0) |
+                   (s.focusedPiece == index ? ImageView::kFocused : 0));
 }
 
 void showSelectionBand(Game& game, const QRectF& band)

@@ -142,6 +142,25 @@ void BoardView::scrollByPixels(int dx, int dy)
     if (dy) verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
 }
 
+void BoardView::scrollBySteps(int dx, int dy)
+{
+    scrollByPixels(dx * horizontalScrollBar()->singleStep(),
+                   dy * verticalScrollBar()->singleStep());
+}
+
+void BoardView::keepInView(const QRectF& twips)
+{
+    // The board may have to grow first to hold a piece carried past its edge.
+    updateExtent();
+    const QRect pixels = Twips::toPixelRect(twips, magnification());
+    constexpr int kMargin = 8;
+    const int xMargin =
+        std::max(0, std::min(pixels.width() / 2 + kMargin, viewport()->width() / 2));
+    const int yMargin =
+        std::max(0, std::min(pixels.height() / 2 + kMargin, viewport()->height() / 2));
+    ensureVisible(pixels.center().x(), pixels.center().y(), xMargin, yMargin);
+}
+
 void BoardView::updateExtent()
 {
     extentTimer_.stop();

@@ -58,6 +58,11 @@ class BoardView : public QScrollArea {
     QSize windowSize() const;
 
     void scrollByPixels(int dx, int dy);
+    // Scrolls as an arrow key scrolls a view: `dx` and `dy` steps (-1, 0, 1).
+    void scrollBySteps(int dx, int dy);
+    // Scrolls as little as it takes to show the board's rectangle `twips`
+    // whole, with a margin around it, as far as the window holds it.
+    void keepInView(const QRectF& twips);
     // A turn of the wheel, `angleDelta` in eighths of a degree: as many lines
     // as the desktop scrolls a notch, sideways with `sideways` (a notch away
     // from the player towards the left, as in web browsers). A touchpad's

@@ -16,6 +16,11 @@ QString title()
 {
     return QCoreApplication::translate("Recovery", "Continue the Game");
 }
+
+void tellError(Game& game, const QString& text)
+{
+    game.services.messageBox(game.c.window, text, MessageCode::kError, title());
+}
 } // namespace
 
 void offerGameInProgress(Game& game)
@@ -23,12 +28,10 @@ void offerGameInProgress(Game& game)
     const SaveGame::LeftGame left = SaveGame::gameLeftInProgress(game);
     if (!left.found) return;
     if (!left.error.isEmpty()) {
-        game.services.messageBox(
-            game.c.window,
-            QCoreApplication::translate("Recovery", "A game was left unfinished, but it cannot be "
+        tellError(game, QCoreApplication::translate("Recovery",
+                                                    "A game was left unfinished, but it cannot be "
                                                     "read (%1). It is set aside.")
-                .arg(left.error),
-            MessageCode::kError, title());
+                            .arg(left.error));
         SaveGame::setAsideGameInProgress(game);
         return;
     }
@@ -48,12 +51,10 @@ void offerGameInProgress(Game& game)
     }
     if (!restoreGame(game, r)) {
         // Its picture may come back (a card put in again): the game is kept.
-        game.services.messageBox(
-            game.c.window,
-            QCoreApplication::translate("Recovery", "The game cannot be continued: its picture %1 "
+        tellError(game, QCoreApplication::translate("Recovery",
+                                                    "The game cannot be continued: its picture %1 "
                                                     "cannot be read.")
-                .arg(r.picturePath),
-            MessageCode::kError, title());
+                            .arg(r.picturePath));
         return;
     }
     game.s.history.clear();

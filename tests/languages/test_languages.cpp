@@ -2,6 +2,7 @@
 // translation, the translations themselves, the access keys and the fit of
 // the captions in every language, the game's keys, and the guide.
 #include "GameFixture.h"
+#include "app/BoardAccessible.h"
 
 #include "app/HelpWindow.h"
 #include "app/InformationWindow.h"
@@ -207,6 +208,11 @@ QMap<QString, QString> collectTexts()
     g.dealt(2, 2, 1, 20, 20);
     g.drag(0, g.home(0));
     texts["progress"] = c.progressLine->text();
+    // A piece as a screen reader names it: piece 0 fixed, piece 3 loose and
+    // turned (a "Translate only" board, turned here by hand).
+    g.s().pieceOrientation[3] = 5;
+    texts["piece fixed"] = BoardAccessible::pieceName(g.s(), 0);
+    texts["piece turned"] = BoardAccessible::pieceName(g.s(), 3);
     g.form->close();
     texts["leave question"] = g.services.saveQuestions.back().prompt;
     texts["leave question title"] = g.services.saveQuestions.back().title;
@@ -299,8 +305,8 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"mGrande", "Enlarge the Grid Area       (+)"},
         {"mPicco", "Reduce the Grid Area        (-)"},
         {"mNorma", "Reset equal Areas          (0)"},
-        {"mProgress", "Progress and Time"},
-        {"mGhost", "Ghost Picture"},
+        {"mProgress", "&Progress and Time"},
+        {"mGhost", "&Ghost Picture"},
         {"mAzio", "Actions"},
         {"mGrig", "2 - Pick a &Grid..."},
         {"mPuzl", "3 - Make &Puzzle"},
@@ -352,6 +358,8 @@ void TestLanguages::everySystemTextWithoutTranslation_data()
         {"not saved title", "Save the Game"},
 #endif
         {"progress", "1 of 4 placed   Time played: 0:00"},
+        {"piece fixed", "piece 1 of 4: row 1, column 1; fixed; upright"},
+        {"piece turned", "piece 4 of 4: row 2, column 2; loose; turned a quarter; turned over"},
         {"leave question", "Save the game before leaving?"},
         {"leave question title", "Save the Game"},
     };
@@ -410,7 +418,12 @@ void TestLanguages::translatedTexts_data()
         {"saved",
          {"Partita salvata in <path>", "Spielstand gespeichert unter <path>",
           "Partie enregistrée dans <path>", "Partida guardada en <path>"}},
-        {"mGhost", {"Immagine fantasma", "Geisterbild", "Image fantôme", "Imagen fantasma"}},
+        {"mGhost", {"Immagine &fantasma", "&Geisterbild", "Image &fantôme", "Imagen &fantasma"}},
+        {"piece turned",
+         {"pezzo 4 di 4: riga 2, colonna 2; libero; ruotato di un quarto; capovolto",
+          "Teil 4 von 4: Zeile 2, Spalte 2; lose; eine Vierteldrehung gedreht; umgedreht",
+          "pièce 4 sur 4 : ligne 2, colonne 2 ; libre ; tournée d'un quart ; retournée",
+          "pieza 4 de 4: fila 2, columna 2; suelta; girada un cuarto; volteada"}},
         {"progress",
          {"1 di 4 al loro posto   Tempo di gioco: 0:00", "1 von 4 gelegt   Spielzeit: 0:00",
           "1 sur 4 placées   Temps de jeu : 0:00", "1 de 4 colocadas   Tiempo de juego: 0:00"}},
@@ -567,8 +580,11 @@ void TestLanguages::accessKeysUniquePerMenu()
         unique(menuAction->text(), captions);
     }
     unique(QStringLiteral("menu bar"), titles);
-    // The command panel, with either caption of the grid button.
+    // The check items of the Actions and View menus have keys of their own.
     const Controls& c = g.c();
+    for (QAction* a : {c.gatherByColourItem, c.edgePiecesFirstItem, c.progressItem, c.ghostItem})
+        QVERIFY2(!accessKey(a->text()).isNull(), qPrintable(a->text()));
+    // The command panel, with either caption of the grid button.
     QStringList panel{c.pickImageButton->text(), c.pickGridButton->text(),
                       c.makePuzzleButton->text(), c.gatherButton->text(), c.clearButton->text()};
     QCOMPARE(accessKeyCount(panel.join(' ')), 5);
@@ -835,12 +851,12 @@ void TestLanguages::shippedGuidesReadRight()
                                 "Enlarge the Grid Area       (+)",
                                 "Reduce the Grid Area        (-)",
                                 "Reset equal Areas          (0)",
-                                "Progress and Time",
-                                "Ghost Picture",
+                                "&Progress and Time",
+                                "&Ghost Picture",
                                 "&Undo",
                                 "Re&do"})
         names << QCoreApplication::translate("MainWindow", caption);
-    for (const char* caption : {"Gather by Colour", "Edge Pieces First"})
+    for (const char* caption : {"Gather by &Colour", "&Edge Pieces First"})
         names << QCoreApplication::translate("MainWindow", caption);
     for (QString name : names) {
         // A key added as "(&R)" after the words, where they lack its letter,

@@ -214,8 +214,8 @@ void TestGather::actionsMenuOffersTheOrders()
         QAction* a = g.item(name);
         QVERIFY(a->isCheckable() && !a->isChecked() && a->isEnabled());
     }
-    QCOMPARE(g.c().gatherByColourItem->text(), QStringLiteral("Gather by Colour"));
-    QCOMPARE(g.c().edgePiecesFirstItem->text(), QStringLiteral("Edge Pieces First"));
+    QCOMPARE(g.c().gatherByColourItem->text(), QStringLiteral("Gather by &Colour"));
+    QCOMPARE(g.c().edgePiecesFirstItem->text(), QStringLiteral("&Edge Pieces First"));
 
     // Ticked, they stay so through clearing and a new game, and the saved
     // game knows nothing of them.

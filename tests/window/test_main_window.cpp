@@ -213,7 +213,10 @@ void TestMainWindow::startPictureAndPanelLayout()
                      "Rotate both ways: Mouse Wheel while dragging", "Magnify:  Ctrl + Mouse Wheel",
                      "Move the Board:  Mouse Wheel, Shift + Wheel, Middle Button",
                      "Carry Many:  Left Button over the Background, then Drag One",
-                     "Undo:  Ctrl + Z     Redo:  Ctrl + Y"}));
+                     "Undo:  Ctrl + Z     Redo:  Ctrl + Y",
+                     "Keys:  Arrows Choose a Piece, Home the First, Shift + Arrows Move the Board",
+                     "Keys:  Space Takes and Drops, Arrows Carry (Ctrl: 5 Cells), Escape Puts Back",
+                     "Keys:  D and A Rotate, F Upsets, Delete Cuts Free"}));
 
     // The 362 x 252 start picture fits a 1024 x 768 screen unscaled.
     ImageView* ref = g.c().referencePicture;
