@@ -1,52 +1,14 @@
-// Play: the press that frees, turns or picks a piece up, the drag that
-// carries it home, and the board's completion.
+// Play: the press that frees, turns or picks a piece up, and the drag that
+// carries it home.
 #include "game/Game.h"
 #include "pieces/Gestures.h"
 #include "pieces/PieceRoutines.h"
-#include "platform/Announce.h"
 #include "platform/RepaintBatch.h"
 #include "platform/Services.h"
 #include "rules/DragRules.h"
-#include "rules/GatherPlan.h"
 #include "rules/Geometry.h"
 
-#include <unordered_set>
-
 namespace Pieces {
-
-void placeOutline(Game& game, int index)
-{
-    const QPointF at = game.s.piecePosition[index];
-    const QSizeF size = pieceSize(game.s, index);
-    const double l = at.x(), top = at.y();
-    const double r = l + size.width(), b = top + size.height();
-    Controls& c = game.c;
-    c.outlineTop->setPoints(l, top, r, top);
-    c.outlineLeft->setPoints(l, top, l, b);
-    c.outlineBottom->setPoints(l, b, r, b);
-    c.outlineRight->setPoints(r, top, r, b);
-    for (LineView* line : {c.outlineTop, c.outlineLeft, c.outlineBottom, c.outlineRight}) {
-        line->setVisible(true);
-        line->raise();
-    }
-}
-
-void stackUnderLoosePieces(Game& game, int index)
-{
-    const GameState& s = game.s;
-    ImageView* view = game.c.pieceViews->at(index);
-    if (!view || !view->parentWidget()) return;
-    std::unordered_set<const QObject*> loose;
-    for (int i = 0; i < s.pieceCount; ++i)
-        if (i != index && !s.isPlaced(i))
-            if (const ImageView* other = game.c.pieceViews->at(i)) loose.insert(other);
-    // Siblings come in stacking order, the lowest first.
-    for (QObject* sibling : view->parentWidget()->children())
-        if (loose.count(sibling)) {
-            view->stackUnder(static_cast<QWidget*>(sibling));
-            return;
-        }
-}
 
 namespace {
 
@@ -72,11 +34,6 @@ std::vector<int> carriedAlong(const GameState& s, int index)
     return along;
 }
 } // namespace
-
-void raiseIfBigBoard(Game& game, ImageView* view)
-{
-    if (GatherPlan::keepsLoosePiecesOnTop(game.s.pieceCount)) view->stackUnder(game.c.outlineTop);
-}
 
 void drawCode(Game& game, int index, int code, bool parityChanged)
 {
@@ -115,51 +72,6 @@ bool carryTo(Game& game, int index, QPointF to)
 }
 
 namespace {
-// A piece fixed or loose again can be moved, or no more: assistive
-// technology says so.
-void announceFixedOrLoose(Game& game, int index)
-{
-    ImageView* view = game.c.pieceViews->at(index);
-    QAccessible::State movable;
-    movable.movable = true;
-    Announce::stateChanged(view, movable);
-    Announce::nameChanged(view);
-}
-} // namespace
-
-void snapIfHome(Game& game, int index)
-{
-    GameState& s = game.s;
-    const QPointF home = Geometry::slotPosition(index, {s.gridLeft, s.gridTop},
-                                                {s.cellWidth, s.cellHeight}, s.columns());
-    if (!DragRules::snaps(s.pointerX, s.pointerY, home.x(), home.y(), s.pieceOrientation[index]))
-        return;
-    movePiece(game, index, home.x(), home.y());
-    hideOutline(game);
-    s.piecePlaced[index] = true;
-    // Fixed, it is carried no more.
-    if (s.isSelected(index)) {
-        s.selection.erase(std::find(s.selection.begin(), s.selection.end(), index));
-        showMarks(game, index);
-    }
-    if (GatherPlan::keepsLoosePiecesOnTop(s.pieceCount)) stackUnderLoosePieces(game, index);
-    s.markChanged();
-    announceFixedOrLoose(game, index);
-    checkCompletion(game);
-    showProgress(game);
-}
-
-void freePiece(Game& game, int index)
-{
-    GameState& s = game.s;
-    s.piecePlaced[index] = false;
-    s.markChanged();
-    announceFixedOrLoose(game, index);
-    settleCompletion(game);
-    showProgress(game);
-}
-
-namespace {
 // A turning press: the piece turns in place and is not dragged.
 void turnPiece(Game& game, int index, int code, bool parityChanged)
 {
@@ -186,21 +98,6 @@ void endDrag(Game& game)
     s.draggedPiece = kNoPiece;
     hideOutline(game);
     game.c.boardView->stopCarrying();
-}
-
-void hideOutline(Game& game)
-{
-    const Controls& c = game.c;
-    for (LineView* line : {c.outlineTop, c.outlineLeft, c.outlineBottom, c.outlineRight})
-        line->setVisible(false);
-}
-
-void raiseLoosePieces(Game& game)
-{
-    const GameState& s = game.s;
-    for (int i = 0; i < s.pieceCount; ++i)
-        if (!s.isPlaced(i))
-            if (ImageView* view = game.c.pieceViews->at(i)) view->stackUnder(game.c.outlineTop);
 }
 
 void pressPiece(Game& game, int index, int button, int shift, double x, double y)
@@ -300,45 +197,6 @@ void releasePiece(Game& game, int index)
     game.s.draggedPiece = kNoPiece;
     if (ImageView* view = game.c.pieceViews->at(index)) view->setPointer(PointerShape::Default);
     hideOutline(game);
-}
-
-void checkCompletion(Game& game)
-{
-    GameState& s = game.s;
-    for (int i = 0; i < s.pieceCount; ++i)
-        if (!s.isPlaced(i)) return;
-    s.phase = Phase::Complete;
-    s.playClock.stop(game.services.clockMilliseconds());
-    game.c.completionBadge->setVisible(true);
-    game.c.completionBadge->raise();
-    QAccessible::State shown;
-    shown.invisible = true;
-    Announce::stateChanged(game.c.completionBadge, shown);
-    // A game taken up from a saved file is finished: the file has served. It
-    // goes by the name it was picked under ("pic.jpg.TSL" is not
-    // "pic.jpg.tsl", which may be another game). One that is already gone is
-    // no error. A saved file that was picked but refused is not this game's,
-    // and stays.
-    if (s.resumingGame && !s.resumedSavePath.isEmpty()) game.services.deleteFile(s.resumedSavePath);
-}
-
-void settleCompletion(Game& game)
-{
-    GameState& s = game.s;
-    for (int i = 0; i < s.pieceCount; ++i)
-        if (!s.isPlaced(i)) {
-            // A complete board played on: its time runs on from where it stood.
-            if (s.phase == Phase::Complete) {
-                s.playClock.resume(game.services.clockMilliseconds());
-                s.phase = Phase::Playing;
-                game.c.completionBadge->setVisible(false);
-                QAccessible::State hidden;
-                hidden.invisible = true;
-                Announce::stateChanged(game.c.completionBadge, hidden);
-            }
-            return;
-        }
-    if (s.phase != Phase::Complete) checkCompletion(game);
 }
 
 } // namespace Pieces

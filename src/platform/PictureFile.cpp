@@ -398,6 +398,71 @@ void delayWholeDecodesForTesting(bool delayed)
     gate.changed.notify_all();
 }
 
+namespace {
+Loaded refusedForSize(QSize size)
+{
+    Loaded refused;
+    refused.error =
+        QStringLiteral("Picture too large: %1 x %2 pixels").arg(size.width()).arg(size.height());
+    refused.tooLarge = true;
+    return refused;
+}
+
+Loaded notAPicture(const QString& path)
+{
+    Loaded refused;
+    refused.error = QStringLiteral("Not a picture: %1").arg(path);
+    return refused;
+}
+
+// What a decoder gave at 1 / `scale`, told apart from a file that is not a
+// picture.
+Loaded taken(const QImage& picture, int scale, QSize upright, const QString& path)
+{
+    // Formats that tell no size before decoding are held to the bound too.
+    if (tooManyPixels(picture.size())) return refusedForSize(picture.size());
+    Loaded result;
+    if (scale <= 1) {
+        result.picture = FilePicture(picture);
+        return result;
+    }
+    if (picture.width() > upright.width() || picture.height() > upright.height())
+        return notAPicture(path);
+    result.picture = FilePicture(picture, upright);
+    return result;
+}
+
+// A JPEG whose headers told its size: the whole picture on another core from
+// the start, and the first look, when it has one, on this one meanwhile.
+Loaded loadJpeg(const QString& path, QSize stored, QSize upright,
+                QImageIOHandler::Transformations turn, const JpegScales& scales)
+{
+    JpegJob job{path, FileBytes::of(path), stored, turn};
+    QString error;
+    QImage picture;
+    auto whole = std::make_shared<WholeDecode>(job, scales.picture);
+    if (scales.firstLook > 1 && job.bytes && whole->start()) {
+        const JpegDecoder::Decoded firstLook =
+            JpegDecoder::decode(job.bytes->data(), job.bytes->size(), scales.firstLook, turn);
+        if (firstLook.ok()) {
+            Loaded result;
+            result.picture = FilePicture(firstLook.pixels, upright, std::move(whole),
+                                         scales.firstLook / scales.picture);
+            return result;
+        }
+        picture = whole->take();
+    } else {
+        picture = decodeJpeg(job, scales.picture, &error);
+    }
+    if (picture.isNull()) {
+        Loaded failed = notAPicture(path);
+        if (!error.isEmpty()) failed.error = error;
+        return failed;
+    }
+    return taken(picture, scales.picture, upright, path);
+}
+} // namespace
+
 Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& firstLookScaleFor)
 {
     Loaded result;
@@ -407,17 +472,6 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& fir
         result.error = QStringLiteral("File not found: %1").arg(path);
         return result;
     }
-    auto refuseForSize = [&result](QSize size) {
-        result.error = QStringLiteral("Picture too large: %1 x %2 pixels")
-                           .arg(size.width())
-                           .arg(size.height());
-        result.tooLarge = true;
-        return result;
-    };
-    auto notAPicture = [&result, &path] {
-        result.error = QStringLiteral("Not a picture: %1").arg(path);
-        return result;
-    };
     QImageReader::setAllocationLimit(allocationLimitMiB(QImage::Format_Invalid));
     QImageReader reader(path);
     // Trust the contents, not the extension: a file named .jpg may hold a GIF.
@@ -430,52 +484,15 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& fir
     const bool turned = turn.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
     const bool jpeg = reader.format() == QByteArrayLiteral("jpeg");
+    const bool sized = stored.isValid() && !stored.isEmpty();
     JpegScales scales;
-    if (stored.isValid() && !stored.isEmpty()) {
+    if (sized) {
         if (jpeg) scales = jpegScales(path, stored, upright, scaleFor, firstLookScaleFor);
         if (scales.refused || tooManyPixels(reduced(stored, scales.picture)))
-            return refuseForSize(upright);
+            return refusedForSize(upright);
         readAtScale(reader, stored, scales.picture);
     }
-    // What the decoders give, told apart from a file that is not a picture.
-    auto take = [&](const QImage& picture) {
-        // Formats that tell no size before decoding are held to the bound too.
-        if (tooManyPixels(picture.size())) return refuseForSize(picture.size());
-        if (scales.picture <= 1) {
-            result.picture = FilePicture(picture);
-            return result;
-        }
-        if (picture.width() > upright.width() || picture.height() > upright.height())
-            return notAPicture();
-        result.picture = FilePicture(picture, upright);
-        return result;
-    };
-
-    if (jpeg && stored.isValid() && !stored.isEmpty()) {
-        JpegJob job{path, FileBytes::of(path), stored, turn};
-        QString error;
-        QImage picture;
-        // The whole picture on another core from the start; the first look
-        // on this one, meanwhile.
-        auto whole = std::make_shared<WholeDecode>(job, scales.picture);
-        if (scales.firstLook > 1 && job.bytes && whole->start()) {
-            const JpegDecoder::Decoded firstLook =
-                JpegDecoder::decode(job.bytes->data(), job.bytes->size(), scales.firstLook, turn);
-            if (firstLook.ok()) {
-                result.picture = FilePicture(firstLook.pixels, upright, std::move(whole),
-                                             scales.firstLook / scales.picture);
-                return result;
-            }
-            picture = whole->take();
-        } else {
-            picture = decodeJpeg(job, scales.picture, &error);
-        }
-        if (picture.isNull()) {
-            result.error = error.isEmpty() ? notAPicture().error : error;
-            return result;
-        }
-        return take(picture);
-    }
+    if (jpeg && sized) return loadJpeg(path, stored, upright, turn, scales);
 
     // Headers that told the size tell the depth of the pixels too.
     QImageReader::setAllocationLimit(
@@ -483,10 +500,10 @@ Loaded load(const QString& path, const ScaleRule& scaleFor, const ScaleRule& fir
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         result.error = reader.errorString();
-        if (result.error.isEmpty()) return notAPicture();
+        if (result.error.isEmpty()) return notAPicture(path);
         return result;
     }
-    return take(picture);
+    return taken(picture, scales.picture, upright, path);
 }
 
 namespace {
